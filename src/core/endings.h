@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace valdara {
+
+// The turn's resignation chooses the word after the years; a lost battle only writes the number.
+enum class ResignationKind { Turn, Battle };
+
+void showVictory(Game& game);
+void showResignation(Game& game, ResignationKind kind);
+
+// The only button of the victory or resignation window: the program ends at once.
+bool quitFromEnding(Game& game, Window endingWindow);
+
+}  // namespace valdara

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/dice.h"
+
+namespace valdara {
+
+// The eight partners, in the order in which every turn handles them.
+enum class Country { Estonia, Lithuania, Belarus, Usa, GreatBritain, Russia, Ukraine, Poland };
+inline constexpr int kCountryCount = 8;
+inline constexpr std::array<Country, kCountryCount> kCountries = {
+    Country::Estonia, Country::Lithuania, Country::Belarus, Country::Usa,
+    Country::GreatBritain, Country::Russia, Country::Ukraine, Country::Poland};
+
+// The treaty ladder of a country window, bottom rung first (boxes Check1 to Check5).
+enum class Rung { Ceasefire, Peace, Friendship, Union, Unification };
+inline constexpr int kRungCount = 5;
+
+// The three neighbours that can be invaded, in the order of their battle windows.
+enum class Front { Estonia, Lithuania, Belarus };
+inline constexpr int kFrontCount = 3;
+inline constexpr std::array<Front, kFrontCount> kFronts = {Front::Estonia, Front::Lithuania,
+                                                           Front::Belarus};
+
+// The four forms of government the player can choose (government buttons Command1 to
+// Command4, logos Image1 to Image4 on the map).
+enum class Form { Communism, NeoNazism, Monarchy, Democracy };
+inline constexpr int kFormCount = 4;
+
+enum class TurnKind { Button, Menu };
+
+// Every window of the game, numbered as its object name: Window::Government is Form3.
+enum class Window {
+  Start = 1, Main, Government, Chooser,
+  Estonia, Lithuania, Belarus, Usa, GreatBritain, Russia,
+  Victory, Resignation, About, Improvement, Ukraine, Poland,
+  BattleEstonia, BattleLithuania, BattleBelarus, Un, Help
+};
+inline constexpr int kWindowCount = 21;
+inline constexpr int index(Window w) { return static_cast<int>(w); }
+inline constexpr int index(Country c) { return static_cast<int>(c); }
+inline constexpr int index(Rung r) { return static_cast<int>(r); }
+inline constexpr int index(Front f) { return static_cast<int>(f); }
+inline constexpr int index(Form f) { return static_cast<int>(f); }
+
+Window countryWindow(Country country);
+Window battleWindow(Front front);
+
+// A treaty box has three values: the grey third state is shown by a few boxes at start.
+enum class BoxValue { Unticked = 0, Ticked = 1, Grey = 2 };
+
+struct TreatyBox {
+  BoxValue value = BoxValue::Unticked;
+  bool enabled = false;
+
+  bool operator==(const TreatyBox&) const = default;
+};
+
+// What the main window shows. Values are whole numbers; texts are UTF-8.
+struct GameState {
+  long long month = 1;
+  long long year = 2001;
+  long long points = 200;
+  long long opposition = -2;
+  long long approval = 100;
+  long long troops = 2;
+  std::string governmentName = "Республика";
+  long long stability = 0;
+  long long eventRoll = 0;
+  long long anarchyRoll = 0;
+  long long conquests = 0;
+  std::string newsLine;
+  std::string caption = "Valdara v2.0";
+  // A war button is disabled for good once its neighbour is conquered.
+  std::array<bool, kFrontCount> warButtonEnabled = {true, true, true};
+  // The logo of the chosen form on the map; none while the Republic stands.
+  std::optional<Form> logo;
+
+  bool operator==(const GameState&) const = default;
+};
+
+// What the government window holds: the profile every turn reads, and the choice state.
+struct GovernmentProfile {
+  std::string selectedGovernment = "Республика";
+  long long pointsPerTurn = 0;
+  long long diplomacyRating = 2;
+  long long militaryRating = 2;
+  long long happinessRating = 3;
+  long long educationRating = 2;
+  long long wealthRating = 3;
+  bool formButtonsEnabled = true;
+  std::string acceptCaption = "Принять выбранную форму правления";
+  bool improveEnabled = false;
+
+  bool operator==(const GovernmentProfile&) const = default;
+};
+
+// The improvement window: which option is marked, the hidden code of the choice.
+struct ImprovementState {
+  long long improvementChoice = 1;
+  int markedOption = 1;  // 1 to 5
+  bool optionsEnabled = true;
+  bool okEnabled = false;
+
+  bool operator==(const ImprovementState&) const = default;
+};
+
+struct CountryState {
+  long long attitude = 0;
+  long long mood = 0;
+  std::string replyText = "Предложений пока не поступало.";
+  std::array<TreatyBox, kRungCount> boxes{};
+
+  bool operator==(const CountryState&) const = default;
+};
+
+struct BattleState {
+  long long ourArmies = 0;
+  long long enemyArmies = 0;
+  long long ourRoll = 0;
+  long long enemyRoll = 0;
+
+  bool operator==(const BattleState&) const = default;
+};
+
+struct VictoryState {
+  std::string playerName;
+
+  bool operator==(const VictoryState&) const = default;
+};
+
+struct ResignationState {
+  std::string playerName = "Киллер";
+  std::string yearsHeld = "0";   // a number, or "полгода" in the first year
+  std::string yearsWord = "год(а)";
+  bool yearsWordOpaque = true;
+
+  bool operator==(const ResignationState&) const = default;
+};
+
+struct WindowState {
+  bool shown = false;
+  bool enabled = true;
+
+  bool operator==(const WindowState&) const = default;
+};
+
+// Every value of one game. One run is one game: nothing is saved or loaded.
+struct Game {
+  explicit Game(Dice& dice);
+
+  Dice* dice;
+  std::string playerName = "Игрок1";
+  GameState state;
+  GovernmentProfile government;
+  ImprovementState improvement;
+  std::array<CountryState, kCountryCount> countries;
+  std::array<bool, kCountryCount> flagEnabled = {true, true, true, true, true, true, true, true};
+  std::array<BattleState, kFrontCount> battles;
+  VictoryState victory;
+  ResignationState resignation;
+  std::array<WindowState, kWindowCount + 1> windows{};  // indexed by form number; 0 unused
+  bool quit = false;
+
+  WindowState& window(Window w) { return windows[index(w)]; }
+  const WindowState& window(Window w) const { return windows[index(w)]; }
+  CountryState& country(Country c) { return countries[index(c)]; }
+  const CountryState& country(Country c) const { return countries[index(c)]; }
+  TreatyBox& box(Country c, Rung r) { return countries[index(c)].boxes[index(r)]; }
+  const TreatyBox& box(Country c, Rung r) const { return countries[index(c)].boxes[index(r)]; }
+  BattleState& battle(Front f) { return battles[index(f)]; }
+  const BattleState& battle(Front f) const { return battles[index(f)]; }
+
+  // Whole games compare field by field; the dice compare by address.
+  bool operator==(const Game&) const = default;
+};
+
+extern const char* const kOpeningSummary;
+
+}  // namespace valdara

@@ -1,0 +1,140 @@
+#include "diplomacy/diplomacy.h"
+
+#include "core/values.h"
+#include "core/windows.h"
+#include "diplomacy/countries.h"
+
+namespace valdara {
+
+namespace {
+
+// Friendship rule. Its last step sets its own box, so a change
+// that the rule reverses runs it once more, nested.
+void friendshipRule(Game& game, Country country) {
+  const FriendshipTerms& terms = *countryInfo(country).friendship;
+  CountryState& c = game.country(country);
+  if (c.attitude >= terms.threshold) {
+    game.state.points += terms.points;
+    appendNewsPlain(game, kFriendshipMessage);
+    c.attitude += terms.attitudeGain;
+    c.replyText = terms.grantedReply;
+    game.box(country, Rung::Friendship).enabled = false;
+    setTreatyBox(game, country, Rung::Friendship, BoxValue::Ticked);
+  } else {
+    c.replyText = kFriendshipRefusal;
+    game.box(country, Rung::Friendship).enabled = true;
+    setTreatyBox(game, country, Rung::Friendship, BoxValue::Unticked);
+  }
+}
+
+// Union-level rule (told on Estonia): granted on mood 1. Its first step sets its own box.
+void unionRule(Game& game, Country country) {
+  const CountryInfo& info = countryInfo(country);
+  const UnionTerms& terms = info.unionLevel;
+  CountryState& c = game.country(country);
+  // Below the threshold the box keeps whatever state the change gave it.
+  if (c.attitude < terms.threshold) return;
+  if (c.mood == 1) {
+    setTreatyBox(game, country, Rung::Union, BoxValue::Ticked);
+    game.state.points += terms.points;
+    appendNewsPlain(game, terms.message);
+    game.box(country, Rung::Union).enabled = false;
+    c.replyText = terms.grantedReply;
+    if (info.otherBloc) game.box(*info.otherBloc, Rung::Union).enabled = false;
+    game.state.opposition += 2;
+  } else {
+    setTreatyBox(game, country, Rung::Union, BoxValue::Unticked);
+    c.replyText = terms.refusal;
+    game.state.opposition -= 1;
+  }
+}
+
+// Unification rule (told on Estonia): granted on mood 2. Ticking the union-level box may run
+// the union-level rule, which with mood 2 refuses; that is the game's own outcome.
+void unificationRule(Game& game, Country country) {
+  const UnificationTerms& terms = countryInfo(country).unification;
+  CountryState& c = game.country(country);
+  if (c.attitude < terms.threshold) return;
+  if (c.mood == 2) {
+    setTreatyBox(game, country, Rung::Unification, BoxValue::Ticked);
+    game.state.points += terms.points;
+    appendNewsPlain(game, terms.message);
+    game.box(country, Rung::Union).enabled = false;
+    c.replyText = terms.grantedReply;
+    game.flagEnabled[index(country)] = false;
+    setTreatyBox(game, country, Rung::Union, BoxValue::Ticked);
+    game.state.opposition += 2;
+  } else {
+    setTreatyBox(game, country, Rung::Unification, BoxValue::Unticked);
+    c.replyText = terms.refusal;
+    game.state.opposition -= 1;
+  }
+}
+
+void runRule(Game& game, Country country, Rung rung) {
+  if (!hasRule(country, rung)) return;
+  switch (rung) {
+    case Rung::Friendship: friendshipRule(game, country); break;
+    case Rung::Union: unionRule(game, country); break;
+    case Rung::Unification: unificationRule(game, country); break;
+    case Rung::Ceasefire:
+    case Rung::Peace: break;
+  }
+}
+
+}  // namespace
+
+bool openDiplomacy(Game& game) {
+  if (!isUsable(game, Window::Main)) return false;
+  openChild(game, Window::Chooser);
+  return true;
+}
+
+bool closeChooser(Game& game) {
+  if (!isUsable(game, Window::Chooser)) return false;
+  closeChild(game, Window::Chooser);
+  return true;
+}
+
+// A visit only draws the mood and enables boxes; the main window stays disabled.
+bool visitCountry(Game& game, Country country) {
+  if (!isUsable(game, Window::Chooser) || !game.flagEnabled[index(country)]) return false;
+  const CountryInfo& info = countryInfo(country);
+  CountryState& c = game.country(country);
+  game.window(countryWindow(country)).shown = true;
+  game.window(Window::Chooser).shown = false;
+  c.mood = rollDie(game, 3);
+  if (c.attitude >= info.unionLevel.enabledFrom) game.box(country, Rung::Union).enabled = true;
+  if (c.attitude >= info.unification.threshold) {
+    game.box(country, Rung::Union).enabled = true;
+    game.box(country, Rung::Unification).enabled = true;
+  }
+  return true;
+}
+
+// A click switches unticked and ticked; a grey box clicked by the player becomes ticked, as a
+// request, and its rule then runs as for any unticked box that was ticked.
+bool clickTreatyBox(Game& game, Country country, Rung rung) {
+  if (!isUsable(game, countryWindow(country))) return false;
+  const TreatyBox& box = game.box(country, rung);
+  if (!box.enabled || !hasRule(country, rung)) return false;
+  const BoxValue next = box.value == BoxValue::Ticked ? BoxValue::Unticked : BoxValue::Ticked;
+  setTreatyBox(game, country, rung, next);
+  return true;
+}
+
+bool leaveCountry(Game& game, Country country) {
+  const Window window = countryWindow(country);
+  if (!isUsable(game, window)) return false;
+  closeChild(game, window);
+  return true;
+}
+
+void setTreatyBox(Game& game, Country country, Rung rung, BoxValue value) {
+  TreatyBox& box = game.box(country, rung);
+  if (box.value == value) return;
+  box.value = value;
+  runRule(game, country, rung);
+}
+
+}  // namespace valdara

@@ -1,0 +1,124 @@
+#include "government/government.h"
+
+#include <array>
+#include <string>
+
+#include "core/windows.h"
+
+namespace valdara {
+
+namespace {
+
+// Approval must be strictly above this when the window opens to unlock an improvement.
+constexpr long long kImprovementApproval = 150;
+constexpr long long kApprovalAfterImprovement = 50;
+// What fixing a choice costs; pressing "Закрыть" gives it back first, so it is paid once.
+constexpr long long kChangeCost = 10;
+constexpr const char* kFixedCaption = "Закрыть";
+
+// The buttons Command1 to Command4, in the order of Form.
+constexpr std::array<FormProfile, kFormCount> kProfiles = {{
+    {"Коммунизм", 4, 3, 5, 2, 3, 2},
+    {"Неонацизм", 4, 4, 4, 2, 1, 4},
+    {"Монархия", 3, 1, 3, 5, 2, 4},
+    {"Демократия", 0, 5, 1, 2, 5, 5},
+}};
+
+// The ratings the improvement options raise, Option1 to Option5.
+constexpr std::array<long long GovernmentProfile::*, 5> kImprovableRatings = {
+    &GovernmentProfile::diplomacyRating, &GovernmentProfile::militaryRating,
+    &GovernmentProfile::happinessRating, &GovernmentProfile::educationRating,
+    &GovernmentProfile::wealthRating};
+
+void setNumbers(GovernmentProfile& g, const FormProfile& row) {
+  g.pointsPerTurn = row.pointsPerTurn;
+  g.diplomacyRating = row.diplomacyRating;
+  g.militaryRating = row.militaryRating;
+  g.happinessRating = row.happinessRating;
+  g.educationRating = row.educationRating;
+  g.wealthRating = row.wealthRating;
+}
+
+// Code 0, left behind by the last confirm, matches no option and raises nothing.
+void raiseRating(GovernmentProfile& g, long long code) {
+  if (code >= 1 && code <= static_cast<long long>(kImprovableRatings.size()))
+    g.*kImprovableRatings[code - 1] += 1;
+}
+
+}  // namespace
+
+const FormProfile& formProfile(Form form) { return kProfiles[index(form)]; }
+
+bool openGovernment(Game& game) {
+  if (!isUsable(game, Window::Main)) return false;
+  // The unlock is never taken back here: only an accept or an improvement locks it again.
+  if (game.state.approval > kImprovementApproval) {
+    game.government.improveEnabled = true;
+    game.improvement.optionsEnabled = true;
+  }
+  openChild(game, Window::Government);
+  return true;
+}
+
+bool pickGovernment(Game& game, Form form) {
+  if (!isUsable(game, Window::Government) || !game.government.formButtonsEnabled) return false;
+  const FormProfile& row = formProfile(form);
+  game.government.selectedGovernment = row.name;
+  setNumbers(game.government, row);
+  game.state.logo = form;
+  return true;
+}
+
+bool acceptGovernment(Game& game) {
+  if (!isUsable(game, Window::Government)) return false;
+  GameState& s = game.state;
+  GovernmentProfile& g = game.government;
+  closeChild(game, Window::Government);
+  if (g.acceptCaption == kFixedCaption) s.points += kChangeCost;
+  g.formButtonsEnabled = false;
+  g.acceptCaption = kFixedCaption;
+  g.improveEnabled = false;
+  s.governmentName = g.selectedGovernment;
+  s.points -= kChangeCost;
+  s.newsLine = "Смена правительства на:" + g.selectedGovernment + ".";
+  s.troops = g.militaryRating;
+  return true;
+}
+
+// The menu item reads "Закрыть и принять выбр. форм. прав." but only closes: a picked
+// profile is already in force, and the choice stays open until the accept button.
+bool closeGovernment(Game& game) {
+  if (!isUsable(game, Window::Government)) return false;
+  closeChild(game, Window::Government);
+  return true;
+}
+
+bool openImprovement(Game& game) {
+  if (!isUsable(game, Window::Government) || !game.government.improveEnabled) return false;
+  openChild(game, Window::Improvement, Window::Government);
+  return true;
+}
+
+bool chooseImprovement(Game& game, int code) {
+  if (!isUsable(game, Window::Improvement) || !game.improvement.optionsEnabled) return false;
+  if (code < 1 || code > static_cast<int>(kImprovableRatings.size())) return false;
+  game.improvement.improvementChoice = code;
+  game.improvement.markedOption = code;
+  game.improvement.okEnabled = true;
+  return true;
+}
+
+bool confirmImprovement(Game& game) {
+  if (!isUsable(game, Window::Improvement) || !game.improvement.okEnabled) return false;
+  ImprovementState& i = game.improvement;
+  raiseRating(game.government, i.improvementChoice);
+  // Re-enables the government window and hides this one; "ОК" is its only way out.
+  closeChild(game, Window::Improvement, Window::Government);
+  game.government.improveEnabled = false;
+  i.optionsEnabled = false;
+  i.improvementChoice = 0;
+  game.state.approval = kApprovalAfterImprovement;
+  return true;
+}
+
+}  // namespace valdara

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace valdara {
+
+// One row of the government window's table: what a government button puts into force.
+struct FormProfile {
+  const char* name;
+  long long pointsPerTurn;
+  long long diplomacyRating;
+  long long militaryRating;
+  long long happinessRating;
+  long long educationRating;
+  long long wealthRating;
+};
+
+const FormProfile& formProfile(Form form);
+
+// Main window: change-government button or menu item (F7); runs the approval test first.
+bool openGovernment(Game& game);
+// Government window.
+bool pickGovernment(Game& game, Form form);
+bool acceptGovernment(Game& game);
+bool closeGovernment(Game& game);  // menu "File" -> close (F3)
+bool openImprovement(Game& game);
+// Improvement window. code 1..5 is Option1..Option5.
+bool chooseImprovement(Game& game, int code);
+bool confirmImprovement(Game& game);
+
+}  // namespace valdara

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/game.h"
+
+namespace valdara::ui {
+
+class GameWindow;
+
+// Passes each click to one rule of the game, then makes every window show what the game holds:
+// windows come into being on first use, are shown, hidden, enabled and synced from the game,
+// and the program ends when the game says so.
+class Controller {
+ public:
+  explicit Controller(Dice& dice, std::function<void()> quit = {});
+  ~Controller();
+
+  Game& game() { return game_; }
+  const Game& game() const { return game_; }
+
+  template <class Rule>
+  void act(Rule&& rule) {
+    if (busy_) return;  // one rule at a time, each to its end
+    busy_ = true;
+    rule(game_);
+    busy_ = false;
+    refresh();
+  }
+
+  void refresh();
+  // The window if it was ever shown; nullptr otherwise.
+  GameWindow* existing(Window id) const { return windows_[index(id)].get(); }
+
+ private:
+  GameWindow* create(Window id);
+  void place(GameWindow* window);
+
+  Game game_;
+  std::function<void()> quit_;
+  std::array<std::unique_ptr<GameWindow>, kWindowCount + 1> windows_;
+  bool busy_ = false;
+  bool quitting_ = false;
+};
+
+}  // namespace valdara::ui

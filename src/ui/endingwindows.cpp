@@ -1,0 +1,65 @@
+#include "ui/endingwindows.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/endings.h"
+#include "ui/controller.h"
+#include "ui/formkit.h"
+
+namespace valdara::ui {
+
+namespace {
+constexpr unsigned kCrimson = 0xAF1D6D;
+constexpr unsigned kYellow = 0xFFFF00;
+constexpr unsigned kBlack = 0x000000;
+const LabelStyle kOnBlack{.foreground = kYellow, .background = kBlack, .font = kSans975};
+}  // namespace
+
+VictoryWindow::VictoryWindow(Controller& c)
+    : GameWindow(Window::Victory, c, Kind::Child, {4590, 4575}, kCrimson, "Поздравляем!!!") {
+  QWidget* w = client();
+  makePicture(w, "Picture1", "emblem_un", twips(1200, 120, 1815, 1575), "ООН");
+  makeLabel(w, "Label1", "Примите поздравления от ООН!", twips(720, 1800, 3375, 735),
+            {.foreground = kYellow, .font = {13.5}, .wrap = true, .centred = true});
+  name_ = makeLabel(w, "Label2", {}, twips(720, 2520, 3375, 615),
+                    {.foreground = kYellow, .font = {24, false, true}, .centred = true});
+  makeLabel(w, "Label3", "выиграл!!!", twips(720, 3120, 3375, 615),
+            {.foreground = kYellow, .font = {24}, .centred = true});
+  auto* ok = makeButton(w, "Command1", "ОК", twips(1320, 3840, 1815, 495));
+  connect(ok, &QPushButton::clicked, this,
+          [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Victory); }); });
+}
+
+void VictoryWindow::sync(const Game& game) {
+  setText(name_, QString::fromStdString(game.victory.playerName));
+}
+
+ResignationWindow::ResignationWindow(Controller& c)
+    : GameWindow(Window::Resignation, c, Kind::Child, {5115, 1725}, kBlack) {
+  QWidget* w = client();
+  makeLabel(w, "Label1", "Вы вынуждены были уйти в отставку...", twips(600, 120, 3855, 255),
+            kOnBlack);
+  makeLine(w, "Line1", {120, 480}, {5040, 480}, kYellow);
+  LabelStyle wrapping = kOnBlack;
+  wrapping.wrap = true;
+  name_ = makeLabel(w, "Label2", "Киллер", twips(240, 600, 975, 855), wrapping);
+  makeLabel(w, "Label3", "продержался у власти", twips(1320, 600, 2415, 375), kOnBlack);
+  years_ = makeLabel(w, "Label4", "0", twips(3840, 600, 855, 255), kOnBlack);
+  // The word lies over the right part of the number's label, as it was designed.
+  word_ = makeLabel(w, "Label5", "год(а)", twips(4080, 600, 615, 255), kOnBlack);
+  auto* quit = makeButton(w, "Command1", "Покинуть игру...", twips(1320, 1080, 1935, 375));
+  connect(quit, &QPushButton::clicked, this,
+          [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Resignation); }); });
+}
+
+void ResignationWindow::sync(const Game& game) {
+  const ResignationState& r = game.resignation;
+  setText(name_, QString::fromStdString(r.playerName));
+  setText(years_, QString::fromStdString(r.yearsHeld));
+  setText(word_, QString::fromStdString(r.yearsWord));
+  word_->setAutoFillBackground(r.yearsWordOpaque);
+  word_->setVisible(r.yearsWordOpaque || !r.yearsWord.empty());
+}
+
+}  // namespace valdara::ui

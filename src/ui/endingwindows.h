@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/gamewindow.h"
+
+class QLabel;
+
+namespace valdara::ui {
+
+// "Примите поздравления от ООН!": the player has won; the button ends the program.
+class VictoryWindow : public GameWindow {
+  Q_OBJECT
+ public:
+  explicit VictoryWindow(Controller& controller);
+  void sync(const Game& game) override;
+
+ private:
+  QLabel* name_;
+};
+
+// The player has lost: name, years held, and the button that ends the program.
+class ResignationWindow : public GameWindow {
+  Q_OBJECT
+ public:
+  explicit ResignationWindow(Controller& controller);
+  void sync(const Game& game) override;
+
+ private:
+  QLabel* name_;
+  QLabel* years_;
+  QLabel* word_;
+};
+
+}  // namespace valdara::ui

@@ -1,0 +1,265 @@
+#include "ui/formkit.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace valdara::ui {
+
+namespace {
+
+constexpr const char* kDesignFamily = "MS Sans Serif";
+
+// Liberation Sans has the metrics the texts were laid out for; DejaVu Sans is the fallback.
+QStringList installedSans() { return {"Liberation Sans", "DejaVu Sans", "Noto Sans"}; }
+
+// A line is a thin widget that paints itself; it owns no game value.
+class LineWidget : public QWidget {
+ public:
+  LineWidget(QWidget* parent, QPoint from, QPoint to, QColor colour)
+      : QWidget(parent), colour_(colour) {
+    const QPoint a(px(from.x()), px(from.y()));
+    const QPoint b(px(to.x()), px(to.y()));
+    const QRect box = QRect(a, b).normalized();
+    setGeometry(box.left(), box.top(), std::max(box.width(), 1), std::max(box.height(), 1));
+    from_ = a - box.topLeft();
+    to_ = b - box.topLeft();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(colour_, 1));
+    painter.drawLine(from_, to_);
+  }
+
+ private:
+  QColor colour_;
+  QPoint from_, to_;
+};
+
+void paintBevel(QPainter& painter, const QRect& r, const QColor& face, bool sunken, bool enabled) {
+  painter.fillRect(r, face);
+  const QColor light = sunken ? face.darker(160) : face.lighter(160);
+  const QColor dark = sunken ? face.lighter(130) : face.darker(200);
+  painter.setPen(light);
+  painter.drawLine(r.topLeft(), r.topRight());
+  painter.drawLine(r.topLeft(), r.bottomLeft());
+  painter.setPen(dark);
+  painter.drawLine(r.bottomLeft(), r.bottomRight());
+  painter.drawLine(r.topRight(), r.bottomRight());
+  if (!enabled) painter.fillRect(r, QColor(255, 255, 255, 60));
+}
+
+void paintFocus(QPainter& painter, const QRect& r) {
+  QPen pen(Qt::black, 1, Qt::DotLine);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(r.adjusted(3, 3, -4, -4));
+}
+
+}  // namespace
+
+QRect twips(int left, int top, int width, int height) {
+  return QRect(px(left), px(top), px(width), px(height));
+}
+
+QSize twipsSize(int width, int height) { return QSize(px(width), px(height)); }
+
+QColor rgb(unsigned hex) { return QColor::fromRgb(QRgb(hex)); }
+
+void installDesignFonts() {
+  QFont::insertSubstitutions(kDesignFamily, installedSans());
+  QApplication::setFont(designFont(kDialogFont));
+}
+
+QFont designFont(FontSpec spec) {
+  QFont font(kDesignFamily);
+  font.setFamilies({kDesignFamily});
+  // Sizes are given for a 96 dpi screen; pixel sizes keep them to the twips of the layout.
+  font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
+  return font;
+}
+
+QPixmap picture(const QString& name) {
+  static QHash<QString, QPixmap> cache;
+  const bool dense = qApp && qApp->devicePixelRatio() > 1.0;
+  const QString key = dense ? name + "@2x" : name;
+  auto found = cache.constFind(key);
+  if (found != cache.constEnd()) return *found;
+  QPixmap pixmap(":/" + key + ".bmp");
+  if (dense && !pixmap.isNull()) pixmap.setDevicePixelRatio(2.0);
+  if (pixmap.isNull()) pixmap.load(":/" + name + ".bmp");
+  cache.insert(key, pixmap);
+  return pixmap;
+}
+
+void setTip(QWidget* widget, const QString& toolTip) {
+  widget->setToolTip(toolTip);
+  widget->setAccessibleDescription(toolTip);
+}
+
+void setText(QLabel* label, const QString& text) {
+  if (label->text() != text) {
+    label->setText(text);
+    label->setAccessibleName(text);
+  }
+}
+
+void setText(QAbstractButton* button, const QString& text) {
+  if (button->text() != text) {
+    button->setText(text);
+    button->setAccessibleName(text);
+  }
+}
+
+QLabel* makeLabel(QWidget* parent, const char* id, const QString& text, QRect place,
+                  const LabelStyle& style) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(id);
+  label->setTextFormat(Qt::PlainText);  // a player's name is never markup
+  label->setGeometry(place);
+  label->setFont(designFont(style.font));
+  label->setWordWrap(style.wrap);
+  label->setAlignment((style.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+  label->setContentsMargins(0, 0, 0, 0);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, rgb(style.foreground));
+  if (style.background) {
+    palette.setColor(QPalette::Window, rgb(*style.background));
+    label->setAutoFillBackground(true);
+  }
+  label->setPalette(palette);
+  if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setText(text);
+  label->setAccessibleName(text);
+  return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* id, const QString& caption, QRect place,
+                        FontSpec font) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(id);
+  button->setGeometry(place);
+  button->setFont(designFont(font));
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setAccessibleName(caption);
+  return button;
+}
+
+QLabel* makePicture(QWidget* parent, const char* id, const QString& pictureName, QRect place,
+                    const QString& toolTip, std::optional<unsigned> background) {
+  auto* box = new QLabel(parent);
+  box->setObjectName(id);
+  box->setGeometry(place);
+  box->setPixmap(picture(pictureName));
+  box->setAlignment(Qt::AlignCenter);
+  if (background) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, rgb(*background));
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+  }
+  if (!toolTip.isEmpty()) {
+    box->setToolTip(toolTip);
+    box->setAccessibleName(toolTip);
+  }
+  return box;
+}
+
+QWidget* makeLine(QWidget* parent, const char* id, QPoint from, QPoint to, unsigned colour) {
+  auto* line = new LineWidget(parent, from, to, rgb(colour));
+  line->setObjectName(id);
+  return line;
+}
+
+PictureButton::PictureButton(QWidget* parent, const char* id, const QString& caption, QRect place,
+                             unsigned background, const QString& pictureName)
+    : QAbstractButton(parent), background_(rgb(background)) {
+  setObjectName(id);
+  setGeometry(place);
+  setText(caption);
+  setAccessibleName(caption);
+  setFocusPolicy(Qt::StrongFocus);
+  if (!pictureName.isEmpty()) picture_ = picture(pictureName);
+}
+
+QSize PictureButton::sizeHint() const { return size(); }
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+  // Space presses it, as on any button; Enter stays free for the window.
+  QAbstractButton::keyPressEvent(event);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect r = rect();
+  paintBevel(painter, r, background_, isDown(), isEnabled());
+  const QRect inner = r.adjusted(4, 4, -4, -4);
+  // The caption takes the lines it needs at the bottom; the picture is centred above it.
+  const QFontMetrics metrics(font());
+  const QRect textBox =
+      metrics.boundingRect(inner, Qt::AlignHCenter | Qt::TextWordWrap, text());
+  const int textHeight = textBox.height();
+  const QRect pictureArea(inner.left(), inner.top(), inner.width(),
+                          inner.height() - textHeight - 2);
+  const int shift = isDown() ? 1 : 0;
+  if (!picture_.isNull()) {
+    const QSize size = picture_.deviceIndependentSize().toSize();
+    QRect target(QPoint(0, 0), size);
+    target.moveCenter(pictureArea.center() + QPoint(shift, shift));
+    painter.save();
+    painter.setClipRect(inner);
+    if (!isEnabled()) painter.setOpacity(0.5);
+    painter.drawPixmap(target, picture_);
+    painter.restore();
+  }
+  painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::ButtonText)
+                             : palette().color(QPalette::Disabled, QPalette::ButtonText));
+  const QRect captionArea(inner.left() + shift, inner.bottom() - textHeight + shift,
+                          inner.width(), textHeight);
+  painter.drawText(captionArea, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, text());
+  if (hasFocus()) paintFocus(painter, r);
+}
+
+TreatyBoxButton::TreatyBoxButton(QWidget* parent, const char* id, const QString& caption,
+                                 QRect place, unsigned colour)
+    : QCheckBox(caption, parent), colour_(rgb(colour)) {
+  setObjectName(id);
+  setGeometry(place);
+  setTristate(true);
+  setAccessibleName(caption);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+bool TreatyBoxButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void TreatyBoxButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect r = rect();
+  const bool ticked = checkState() == Qt::Checked;
+  const bool grey = checkState() == Qt::PartiallyChecked;
+  paintBevel(painter, r, grey ? QColor(0xC0, 0xC0, 0xC0) : colour_, ticked || isDown(),
+             isEnabled());
+  if (grey) {
+    painter.fillRect(r.adjusted(1, 1, -1, -1), QBrush(QColor(0x80, 0x80, 0x80), Qt::BDiagPattern));
+  }
+  painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60));
+  const int shift = ticked ? 1 : 0;
+  painter.drawText(r.translated(shift, shift), Qt::AlignCenter, text());
+  if (hasFocus()) paintFocus(painter, r);
+}
+
+}  // namespace valdara::ui

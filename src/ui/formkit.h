@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+// The form kit: turns the tables of our window designs into widgets. Places and sizes come in
+// twips (15 to a logical pixel); Qt scales logical pixels on high-density screens.
+namespace valdara::ui {
+
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int px(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
+QRect twips(int left, int top, int width, int height);
+QSize twipsSize(int width, int height);
+
+QColor rgb(unsigned hex);
+
+// "MS Sans Serif" of the designs, at a size in points of a 96 dpi screen.
+struct FontSpec {
+  double points = 8.25;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+QFont designFont(FontSpec spec);
+inline const FontSpec kDialogFont{};
+inline const FontSpec kSans975{9.75};
+
+// Maps the design's fonts onto an installed Cyrillic sans serif; call once at start-up.
+void installDesignFonts();
+
+// A picture of the game, decoded once; the @2x drawing on high-density screens.
+QPixmap picture(const QString& name);
+
+struct LabelStyle {
+  unsigned foreground = 0x000000;
+  std::optional<unsigned> background;  // none: transparent
+  FontSpec font = kDialogFont;
+  bool wrap = false;
+  bool centred = false;
+  bool border = false;
+};
+
+QLabel* makeLabel(QWidget* parent, const char* id, const QString& text, QRect place,
+                  const LabelStyle& style);
+QPushButton* makeButton(QWidget* parent, const char* id, const QString& caption, QRect place,
+                        FontSpec font = kDialogFont);
+// A picture box or image: shows its picture centred and clipped to the box, like a window
+// onto it; the tool tip doubles as its accessible name.
+QLabel* makePicture(QWidget* parent, const char* id, const QString& pictureName, QRect place,
+                    const QString& toolTip = {}, std::optional<unsigned> background = {});
+// A straight line from one point to another, in twips.
+QWidget* makeLine(QWidget* parent, const char* id, QPoint from, QPoint to, unsigned colour);
+
+void setTip(QWidget* widget, const QString& toolTip);
+// Copies a text into a label only when it changed, so syncing after every click stays cheap.
+void setText(QLabel* label, const QString& text);
+void setText(QAbstractButton* button, const QString& text);
+
+// A command button with its picture above its caption; the caption wraps to the button.
+class PictureButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  PictureButton(QWidget* parent, const char* id, const QString& caption, QRect place,
+                unsigned background, const QString& pictureName = {});
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QColor background_;
+  QPixmap picture_;
+};
+
+// A treaty box: a coloured push button that looks pressed while ticked and is hatched grey in
+// its third state. To a screen reader it is a check box with its state. A click never changes
+// the state by itself: the game's rule decides and the window shows what the game holds.
+class TreatyBoxButton : public QCheckBox {
+  Q_OBJECT
+ public:
+  TreatyBoxButton(QWidget* parent, const char* id, const QString& caption, QRect place,
+                  unsigned colour);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  bool hitButton(const QPoint& pos) const override;
+  void nextCheckState() override {}
+
+ private:
+  QColor colour_;
+};
+
+}  // namespace valdara::ui

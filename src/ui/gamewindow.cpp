@@ -1,0 +1,58 @@
+#include "ui/gamewindow.h"
+
+#include <QCloseEvent>
+
+#include "core/shell.h"
+#include "ui/controller.h"
+#include "ui/formkit.h"
+
+namespace valdara::ui {
+
+namespace {
+
+Qt::WindowFlags flagsFor(GameWindow::Kind kind) {
+  switch (kind) {
+    case GameWindow::Kind::Main:
+      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+             Qt::WindowCloseButtonHint;
+    case GameWindow::Kind::Start:
+      return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    case GameWindow::Kind::Child:
+      break;
+  }
+  return Qt::Tool | Qt::FramelessWindowHint;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(Window id, Controller& controller, Kind kind, QSize clientTwips,
+                       unsigned background, const QString& caption)
+    : QMainWindow(nullptr, flagsFor(kind)), id_(id), controller_(controller), kind_(kind) {
+  setObjectName(QStringLiteral("Form%1").arg(index(id)));
+  setWindowTitle(caption);
+  setAccessibleName(caption);
+  client_ = new QWidget(this);
+  client_->setObjectName(objectName() + "Client");
+  client_->setFixedSize(twipsSize(clientTwips.width(), clientTwips.height()));
+  QPalette palette = client_->palette();
+  palette.setColor(QPalette::Window, rgb(background));
+  client_->setPalette(palette);
+  client_->setAutoFillBackground(true);
+  setCentralWidget(client_);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  switch (kind_) {
+    case Kind::Start:
+      controller_.act(cancelStart);
+      break;
+    case Kind::Main:
+      controller_.act(closeMainWindow);
+      break;
+    case Kind::Child:
+      break;
+  }
+}
+
+}  // namespace valdara::ui

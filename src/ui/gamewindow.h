@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "core/game.h"
+
+namespace valdara::ui {
+
+class Controller;
+
+// One window of the game: a client area of the design's size, an optional menu bar, and sync(),
+// which copies everything it shows out of the game.
+class GameWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  enum class Kind { Child, Start, Main };
+
+  GameWindow(Window id, Controller& controller, Kind kind, QSize clientTwips, unsigned background,
+             const QString& caption = {});
+
+  Window id() const { return id_; }
+  QWidget* client() const { return client_; }
+  virtual void sync(const Game& game) = 0;
+
+ protected:
+  // Child windows close only through their own control: a window manager's close request would
+  // otherwise leave the main window disabled with nothing on screen.
+  void closeEvent(QCloseEvent* event) override;
+  Controller& controller() const { return controller_; }
+
+ private:
+  Window id_;
+  Controller& controller_;
+  Kind kind_;
+  QWidget* client_;
+};
+
+}  // namespace valdara::ui

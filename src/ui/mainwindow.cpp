@@ -1,0 +1,178 @@
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "core/shell.h"
+#include "core/turn.h"
+#include "core/values.h"
+#include "diplomacy/diplomacy.h"
+#include "government/government.h"
+#include "ui/controller.h"
+#include "ui/formkit.h"
+#include "war/fronts.h"
+#include "war/war.h"
+
+namespace valdara::ui {
+
+namespace {
+
+constexpr unsigned kCrimson = 0xAF1D6D;
+constexpr unsigned kWhite = 0xFFFFFF;
+const LabelStyle kPanel{.background = kCrimson};
+const LabelStyle kPanelClear{};
+
+QString number(long long value) { return QString::fromStdString(writeNumber(value)); }
+
+QLabel* hiddenLabel(QWidget* parent, const char* id, QRect place) {
+  QLabel* label = makeLabel(parent, id, "0", place, kPanel);
+  label->hide();
+  return label;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Controller& c)
+    : GameWindow(Window::Main, c, Kind::Main, {10950, 8190}, kCrimson, "Valdara v2.0") {
+  QWidget* w = client();
+  auto* changeGovernment =
+      new PictureButton(w, "Command1", "Сменить правительство", twips(8640, 120, 2175, 2055),
+                        kCrimson, "crowd");
+  setTip(changeGovernment, "Нажмите сюда, чтобы сменить правительство или улучшить его.");
+  auto* diplomacy = new PictureButton(w, "Command2", "Дипломатия", twips(8640, 2280, 2175, 2055),
+                                      kCrimson, "emblem_un");
+  setTip(diplomacy, "Нажмите сюда, чтобы открыть окно дипломатии.");
+  auto* endTurnButton = new PictureButton(w, "Command3", "Конец хода",
+                                          twips(8640, 4440, 2175, 1815), kCrimson, "flag_latvia");
+  setTip(endTurnButton, "Закончит ход.");
+  connect(changeGovernment, &QAbstractButton::clicked, this, [&c] { c.act(openGovernment); });
+  connect(diplomacy, &QAbstractButton::clicked, this, [&c] { c.act(openDiplomacy); });
+  connect(endTurnButton, &QAbstractButton::clicked, this,
+          [&c] { c.act([](Game& g) { return endTurn(g, TurnKind::Button); }); });
+
+  buildMap();
+  buildStatusPanel();
+  news_ = makeLabel(w, "Label1", {}, twips(0, 6840, 8640, 1395),
+                    {.background = kWhite, .wrap = true, .border = true});
+  setTip(news_, "Сообщения");
+  buildMenus();
+  setTabOrder(changeGovernment, diplomacy);
+  setTabOrder(diplomacy, endTurnButton);
+}
+
+void MainWindow::buildMenus() {
+  Controller& c = controller();
+  struct Item {
+    QMenu* menu;
+    const char* id;
+    const char* caption;
+    QKeySequence key;
+    std::function<void()> run;
+  };
+  QMenu* file = menuBar()->addMenu("Файл");
+  file->setObjectName("file");
+  QMenu* action = menuBar()->addMenu("Действия");
+  action->setObjectName("action");
+  QMenu* help = menuBar()->addMenu("Помощь");
+  help->setObjectName("help");
+  const Item items[] = {
+      {file, "eturn", "Конец хода", Qt::Key_F5,
+       [&c] { c.act([](Game& g) { return endTurn(g, TurnKind::Menu); }); }},
+      {file, "exit", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), [&c] { c.act(exitGame); }},
+      {action, "diplomac", "Дипломатия", Qt::Key_F6, [&c] { c.act(openDiplomacy); }},
+      {action, "cgovern", "Сменить правительство", Qt::Key_F7, [&c] { c.act(openGovernment); }},
+      {help, "help1", "Помощь", Qt::Key_F1, [&c] { c.act(openHelp); }},
+      {help, "about", "О программе", Qt::Key_F2, [&c] { c.act(openAbout); }},
+  };
+  for (const Item& item : items) {
+    QAction* a = item.menu->addAction(item.caption);
+    a->setObjectName(item.id);
+    a->setShortcut(item.key);
+    connect(a, &QAction::triggered, this, item.run);
+  }
+}
+
+void MainWindow::buildMap() {
+  Controller& c = controller();
+  QLabel* map = makePicture(client(), "Picture1", "map", twips(0, 0, 8655, 6855),
+                            "Карта вашего гос-тва", kCrimson);
+  map->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Each war button stands on the land of the neighbour it invades.
+  const std::array<QRect, kFrontCount> warPlaces = {
+      twips(4920, 480, 1095, 375), twips(2760, 5640, 1335, 495), twips(6960, 6360, 1095, 375)};
+  for (Front f : kFronts) {
+    const FrontInfo& front = frontInfo(f);
+    QPushButton* button = makeButton(map, front.warButton, kWarCaption, warPlaces[index(f)]);
+    setTip(button, front.warToolTip);
+    connect(button, &QPushButton::clicked, this, [&c, f] {
+      c.act([f](Game& g) { return openBattle(g, f); });
+    });
+    warButtons_[index(f)] = button;
+  }
+  struct Logo {
+    const char* id;
+    const char* picture;
+    QRect place;
+  };
+  const Logo logos[kFormCount] = {
+      {"Image1", "logo_communism", twips(5040, 2760, 825, 750)},
+      {"Image2", "logo_neonazism", twips(5040, 2760, 930, 765)},
+      {"Image3", "logo_monarchy", twips(5160, 2760, 750, 705)},
+      {"Image4", "logo_democracy", twips(5040, 2760, 855, 690)},
+  };
+  for (int i = 0; i < kFormCount; ++i) {
+    logos_[i] = makePicture(map, logos[i].id, logos[i].picture, logos[i].place,
+                            "Лого вашего правительства");
+    logos_[i]->hide();
+  }
+}
+
+void MainWindow::buildStatusPanel() {
+  QWidget* w = client();
+  makeLabel(w, "Label2", "Дата(м., г.,):", twips(8760, 6240, 975, 255), kPanel);
+  month_ = makeLabel(w, "Label16", "1", twips(8880, 6600, 255, 255), kPanelClear);
+  year_ = makeLabel(w, "Label3", "2001", twips(9120, 6600, 375, 255), kPanel);
+  makeLine(w, "Line1", {9840, 6240}, {9840, 6840}, 0x000000);
+  makeLabel(w, "Label4", "Очки:", twips(9960, 6240, 495, 255), kPanel);
+  points_ = makeLabel(w, "Label5", "200", twips(9960, 6600, 615, 255), kPanel);
+  makeLabel(w, "Label6", "Правительство:", twips(8760, 6960, 1455, 255), kPanel);
+  government_ = makeLabel(w, "Label7", "Республика", twips(8760, 7200, 1335, 255), kPanel);
+  setTip(government_, "Текущее правительство");
+  makeLabel(w, "Label8", "Работа оппозиции:", twips(8760, 7440, 1575, 255), kPanel);
+  opposition_ = makeLabel(w, "Label9", "-2", twips(10200, 7440, 375, 255), kPanel);
+  makeLabel(w, "Label11", "Оценка одобрения:", twips(8760, 7680, 1575, 255), kPanel);
+  approval_ = makeLabel(w, "Label12", "100", twips(10320, 7680, 375, 255), kPanelClear);
+  makeLabel(w, "Label17", "Войска:", twips(8760, 7920, 735, 255), kPanelClear);
+  troops_ = makeLabel(w, "Label18", "2", twips(9480, 7920, 255, 255), kPanel);
+  stability_ = hiddenLabel(w, "Label10", twips(10800, 7920, 255, 255));
+  eventRoll_ = hiddenLabel(w, "Label14", twips(10800, 7320, 255, 255));
+  anarchyRoll_ = hiddenLabel(w, "Label15", twips(10680, 6720, 255, 255));
+  conquests_ = hiddenLabel(w, "Label19", twips(8280, 7920, 255, 255));
+}
+
+void MainWindow::sync(const Game& game) {
+  const GameState& s = game.state;
+  const QString caption = QString::fromStdString(s.caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  setText(news_, QString::fromStdString(s.newsLine));
+  setText(month_, number(s.month));
+  setText(year_, number(s.year));
+  setText(points_, number(s.points));
+  setText(government_, QString::fromStdString(s.governmentName));
+  setText(opposition_, number(s.opposition));
+  setText(approval_, number(s.approval));
+  setText(troops_, number(s.troops));
+  setText(stability_, number(s.stability));
+  setText(eventRoll_, number(s.eventRoll));
+  setText(anarchyRoll_, number(s.anarchyRoll));
+  setText(conquests_, number(s.conquests));
+  for (Front f : kFronts) {
+    const bool enabled = s.warButtonEnabled[index(f)];
+    warButtons_[index(f)]->setEnabled(enabled);
+    setText(warButtons_[index(f)], enabled ? kWarCaption : kConqueredCaption);
+  }
+  for (int i = 0; i < kFormCount; ++i)
+    logos_[i]->setVisible(s.logo && index(*s.logo) == i);
+}
+
+}  // namespace valdara::ui

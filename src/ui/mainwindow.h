@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "ui/gamewindow.h"
+
+class QLabel;
+class QPushButton;
+
+namespace valdara::ui {
+
+// The hub of the game: the map with the war buttons and the government's logo, the three large
+// buttons, the status panel, the summary text and the menus.
+class MainWindow : public GameWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(Controller& controller);
+  void sync(const Game& game) override;
+
+ private:
+  void buildMenus();
+  void buildMap();
+  void buildStatusPanel();
+
+  std::array<QPushButton*, kFrontCount> warButtons_{};
+  std::array<QLabel*, kFormCount> logos_{};
+  QLabel* news_ = nullptr;
+  QLabel* month_ = nullptr;
+  QLabel* year_ = nullptr;
+  QLabel* points_ = nullptr;
+  QLabel* government_ = nullptr;
+  QLabel* opposition_ = nullptr;
+  QLabel* approval_ = nullptr;
+  QLabel* troops_ = nullptr;
+  QLabel* stability_ = nullptr;
+  QLabel* eventRoll_ = nullptr;
+  QLabel* anarchyRoll_ = nullptr;
+  QLabel* conquests_ = nullptr;
+};
+
+}  // namespace valdara::ui

@@ -1,0 +1,46 @@
+#include "ui/startdialog.h"
+
+#include <QLineEdit>
+
+#include "core/shell.h"
+#include "ui/controller.h"
+#include "ui/formkit.h"
+
+namespace valdara::ui {
+
+namespace {
+constexpr unsigned kOlive = 0x404000;
+constexpr unsigned kYellow = 0xFFFF00;
+}  // namespace
+
+StartDialog::StartDialog(Controller& c)
+    : GameWindow(Window::Start, c, Kind::Start, {3015, 1710}, kOlive, "Valdara v2.0") {
+  QWidget* w = client();
+  makeLabel(w, "Label1", "Запустить Valdara v2.0?", twips(120, 0, 3015, 255),
+            {.foreground = kYellow, .font = kSans975});
+  auto* ok = makeButton(w, "Command1", "ОК", twips(120, 360, 1335, 375));
+  auto* cancel = makeButton(w, "Command2", "Отмена", twips(1560, 360, 1335, 375));
+  makeLabel(w, "Label2", "Перед тем, как нажать \"ОК\" введите своё имя!",
+            twips(120, 840, 2775, 375), {.foreground = kYellow, .wrap = true});
+  name_ = new QLineEdit(w);
+  name_->setObjectName("Text1");
+  name_->setGeometry(twips(120, 1320, 2775, 285));
+  name_->setAccessibleName("Имя игрока");
+  name_->setText(QString::fromStdString(c.game().playerName));
+
+  connect(ok, &QPushButton::clicked, this, [&c] { c.act(startGame); });
+  connect(cancel, &QPushButton::clicked, this, [&c] { c.act(cancelStart); });
+  connect(name_, &QLineEdit::textEdited, this, [&c](const QString& text) {
+    c.act([name = text.toStdString()](Game& g) { return setPlayerName(g, name); });
+  });
+  setTabOrder(name_, ok);
+  setTabOrder(ok, cancel);
+  name_->setFocus();
+}
+
+void StartDialog::sync(const Game& game) {
+  const QString name = QString::fromStdString(game.playerName);
+  if (name_->text() != name) name_->setText(name);
+}
+
+}  // namespace valdara::ui

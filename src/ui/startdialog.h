@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/gamewindow.h"
+
+class QLineEdit;
+
+namespace valdara::ui {
+
+// Asks for the player's name, then starts the game or ends the program.
+class StartDialog : public GameWindow {
+  Q_OBJECT
+ public:
+  explicit StartDialog(Controller& controller);
+  void sync(const Game& game) override;
+
+ private:
+  QLineEdit* name_;
+};
+
+}  // namespace valdara::ui

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/shell.h"
+#include "core/turn.h"
+#include "diplomacy/diplomacy.h"
+#include "government/government.h"
+#include "test_support.h"
+#include "war/war.h"
+
+namespace valdara {
+namespace {
+
+TEST(StartDialog, CaptionCarriesTheNameAsTyped) {
+  for (const std::string& name :
+       std::vector<std::string>{"Игрок1", "", "<b>Вождь</b>", std::string(100000, 'x')}) {
+    test::ScriptedDice dice;
+    Game game(dice);
+    ASSERT_TRUE(setPlayerName(game, name));
+    ASSERT_TRUE(startGame(game));
+    EXPECT_EQ(game.state.caption, "Valdara v2.0 - " + name);
+    EXPECT_TRUE(game.window(Window::Main).shown);
+    EXPECT_FALSE(game.window(Window::Start).shown);
+    EXPECT_FALSE(setPlayerName(game, "later")) << "the name box is gone with its dialog";
+    EXPECT_FALSE(startGame(game));
+  }
+}
+
+TEST(StartDialog, CancelEndsTheProgramBeforeTheGame) {
+  test::ScriptedDice dice;
+  Game game(dice);
+  EXPECT_TRUE(cancelStart(game));
+  EXPECT_TRUE(game.quit);
+  EXPECT_FALSE(game.window(Window::Main).shown);
+}
+
+using MainWindowRules = test::GameTest;
+
+// Every control of the main window, as the player reaches it.
+const std::pair<const char*, std::function<bool(Game&)>> kMainControls[] = {
+    {"end turn button", [](Game& g) { return endTurn(g, TurnKind::Button); }},
+    {"end turn menu", [](Game& g) { return endTurn(g, TurnKind::Menu); }},
+    {"change government", openGovernment},
+    {"diplomacy", openDiplomacy},
+    {"help", openHelp},
+    {"about", openAbout},
+    {"exit", exitGame},
+    {"war on Estonia", [](Game& g) { return openBattle(g, Front::Estonia); }},
+    {"war on Lithuania", [](Game& g) { return openBattle(g, Front::Lithuania); }},
+    {"war on Belarus", [](Game& g) { return openBattle(g, Front::Belarus); }},
+};
+
+TEST_F(MainWindowRules, NothingOnTheMainWindowRespondsWhileAChildIsUp) {
+  const std::pair<Window, std::function<bool(Game&)>> children[] = {
+      {Window::Help, openHelp},
+      {Window::About, openAbout},
+      {Window::Government, openGovernment},
+      {Window::Chooser, openDiplomacy},
+  };
+  for (const auto& [child, open] : children) {
+    test::ScriptedDice childDice;
+    Game g(childDice);
+    startGame(g);
+    ASSERT_TRUE(open(g));
+    ASSERT_TRUE(g.window(child).shown);
+    ASSERT_FALSE(g.window(Window::Main).enabled);
+    const Game before = g;
+    for (const auto& [name, rule] : kMainControls) {
+      EXPECT_FALSE(rule(g)) << name << " responded under window " << index(child);
+    }
+    EXPECT_EQ(g.state.month, before.state.month);
+    EXPECT_FALSE(g.quit);
+  }
+}
+
+TEST_F(MainWindowRules, HelpAndAboutOpenAndCloseLeavingEverythingAsItWas) {
+  const GameState before = game.state;
+  ASSERT_TRUE(openHelp(game));
+  EXPECT_FALSE(openAbout(game));
+  EXPECT_TRUE(closeHelp(game));
+  EXPECT_FALSE(closeHelp(game));
+  ASSERT_TRUE(openAbout(game));
+  EXPECT_TRUE(closeAbout(game));
+  EXPECT_TRUE(game.window(Window::Main).enabled);
+  EXPECT_FALSE(game.window(Window::Help).shown);
+  EXPECT_EQ(game.state.newsLine, before.newsLine);
+  EXPECT_EQ(game.state.points, before.points);
+}
+
+TEST_F(MainWindowRules, ExitAndTheCloseBoxEndTheProgram) {
+  EXPECT_TRUE(exitGame(game));
+  EXPECT_TRUE(game.quit);
+  test::ScriptedDice otherDice;
+  Game other(otherDice);
+  startGame(other);
+  openHelp(other);
+  EXPECT_TRUE(closeMainWindow(other)) << "the close box works even behind a child window";
+  EXPECT_TRUE(other.quit);
+}
+
+}  // namespace
+}  // namespace valdara

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <utility>
+
+#include "core/game.h"
+#include "core/shell.h"
+
+namespace valdara::test {
+
+// Dice that give the rolls a test scripted, in order, and fail the test on any roll it did
+// not expect (wrong number of faces, or no roll left).
+class ScriptedDice final : public Dice {
+ public:
+  void push(int faces, int face) { rolls_.push_back({faces, face}); }
+  bool empty() const { return rolls_.empty(); }
+  int roll(int faces) override {
+    if (rolls_.empty()) {
+      ADD_FAILURE() << "unexpected roll of a die of " << faces;
+      return 1;
+    }
+    auto [expectedFaces, face] = rolls_.front();
+    rolls_.pop_front();
+    EXPECT_EQ(faces, expectedFaces) << "a die of the wrong size was rolled";
+    return face;
+  }
+
+ private:
+  std::deque<std::pair<int, int>> rolls_;
+};
+
+// A new game whose start dialog has been answered: the main window is up and enabled.
+class GameTest : public ::testing::Test {
+ protected:
+  ScriptedDice dice;
+  Game game{dice};
+
+  void SetUp() override { ASSERT_TRUE(startGame(game)); }
+  void TearDown() override { EXPECT_TRUE(dice.empty()) << "scripted rolls were left unused"; }
+
+  // The dice of one turn with no event and no anarchy.
+  void quietTurnDice() {
+    dice.push(10, 5);
+    dice.push(20, 2);
+  }
+};
+
+}  // namespace valdara::test
