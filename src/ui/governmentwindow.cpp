@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -202,7 +203,8 @@ ImprovementWindow::ImprovementWindow(Controller& c)
     option->setFont(designFont(kDialogFont));
     option->setAccessibleName(row.caption);
     QPalette palette = option->palette();
-    palette.setColor(QPalette::Window, rgb(kBlack));
+    // A button fills its background from the Button role, not Window.
+    palette.setColor(QPalette::Button, rgb(kBlack));
     palette.setColor(QPalette::WindowText, rgb(kYellow));
     palette.setColor(QPalette::ButtonText, rgb(kYellow));
     option->setPalette(palette);
@@ -220,6 +222,8 @@ ImprovementWindow::ImprovementWindow(Controller& c)
   connect(ok_, &QPushButton::clicked, this, [&c] { c.act(confirmImprovement); });
   for (int i = 0; i + 1 < kOptionCount; ++i) setTabOrder(options_[i], options_[i + 1]);
   setTabOrder(options_[kOptionCount - 1], ok_);
+  // The window is narrower than the 200 pixels Qt gives a resizable top-level window at least.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   sync(c.game());
 }
 

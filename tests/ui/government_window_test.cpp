@@ -105,9 +105,11 @@ class GovernmentWindowTest : public QObject {
     openGovernmentByKey(p);
     p.click(Window::Government, "Command3");
     QVERIFY(activate(p, Window::Government));
-    // Not a dialog: Enter and Escape leave it up.
-    p.key(Window::Government, Qt::Key_Return);
-    p.key(Window::Government, Qt::Key_Escape);
+    // Not a dialog: Enter and Escape on the focused accept button leave the window up.
+    auto* accept = p.control(Window::Government, "Command5");
+    accept->setFocus();
+    QTest::keyClick(accept, Qt::Key_Return);
+    QTest::keyClick(accept, Qt::Key_Escape);
     QVERIFY(p.visible(Window::Government));
 
     p.key(Window::Government, Qt::Key_F3);

@@ -95,7 +95,8 @@ void WarWindowTest::battleLostShowsResignation() {
   QVERIFY(!p.visible(Window::BattleLithuania));
   QVERIFY(p.visible(Window::Resignation));
   QVERIFY(!enabled(p, Window::Main));
-  QVERIFY(p.control<QAbstractButton>(Window::Main, "Command4")->isEnabled());
+  // Lithuania stands: its war button is greyed only with the whole main window.
+  QVERIFY(p.control<QAbstractButton>(Window::Main, "Command4")->isEnabledTo(p.window(Window::Main)));
 }
 
 void WarWindowTest::unOkAcceptsTheVerdict() {

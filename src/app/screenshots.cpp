@@ -1,0 +1,108 @@
+// Plays one scripted game offscreen and saves a picture of every window as a player sees it,
+// so a change to any window can be looked at without a display.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+#include "core/endings.h"
+#include "core/shell.h"
+#include "core/turn.h"
+#include "diplomacy/diplomacy.h"
+#include "government/government.h"
+#include "ui/controller.h"
+#include "ui/formkit.h"
+#include "ui/gamewindow.h"
+#include "war/war.h"
+
+namespace {
+
+using namespace valdara;
+
+// Our die always shows its highest face and the enemy's its lowest, so battles are won;
+// the mood die asks for 2 and the turn brings no event and no anarchy.
+struct ShowcaseDice final : Dice {
+  int calls = 0;
+  int roll(int faces) override {
+    if (faces == 5) return (calls++ % 2 == 0) ? 5 : 1;
+    if (faces == 3) return 2;
+    return faces;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  ui::installDesignFonts();
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/shots");
+  QDir().mkpath(folder);
+  ShowcaseDice dice;
+  ui::Controller c(dice, [] {});
+  c.refresh();
+
+  auto shoot = [&](Window id, const QString& name) {
+    ui::GameWindow* w = c.existing(id);
+    if (!w || !w->isVisible()) {
+      std::fprintf(stderr, "window %d is not up for %s\n", index(id), qPrintable(name));
+      return;
+    }
+    QApplication::processEvents();
+    w->grab().save(folder + "/" + name + ".png");
+  };
+
+  shoot(Window::Start, "Form1-start");
+  c.act(startGame);
+  c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
+  shoot(Window::Main, "Form2-main");
+  c.act(openHelp);
+  shoot(Window::Help, "Form21-help");
+  c.act(closeHelp);
+  c.act(openAbout);
+  shoot(Window::About, "Form13-about");
+  c.act(closeAbout);
+
+  c.game().state.approval = 151;
+  c.act(openGovernment);
+  c.act([](Game& g) { return pickGovernment(g, Form::Democracy); });
+  shoot(Window::Government, "Form3-government");
+  c.act(openImprovement);
+  shoot(Window::Improvement, "Form14-improvement");
+  c.act([](Game& g) { return chooseImprovement(g, 2); });
+  c.act(confirmImprovement);
+  c.act(acceptGovernment);
+  shoot(Window::Main, "Form2-main-democracy");
+
+  for (Country country : kCountries) {
+    c.game().country(country).attitude += 120;  // unlock the upper rungs for the picture
+    c.act(openDiplomacy);
+    if (country == Country::Estonia) shoot(Window::Chooser, "Form4-chooser");
+    c.act([country](Game& g) { return visitCountry(g, country); });
+    c.act([country](Game& g) { return clickTreatyBox(g, country, Rung::Union); });
+    shoot(countryWindow(country), QStringLiteral("Form%1-country").arg(index(countryWindow(country))));
+    c.act([country](Game& g) { return leaveCountry(g, country); });
+  }
+
+  for (Front front : kFronts) {
+    c.game().state.troops = 3;
+    c.act([front](Game& g) { return openBattle(g, front); });
+    c.act([front](Game& g) { return battleStep(g, front); });
+    shoot(battleWindow(front), QStringLiteral("Form%1-battle").arg(index(battleWindow(front))));
+    for (int press = 0; press < 10 && c.game().window(battleWindow(front)).shown; ++press)
+      c.act([front](Game& g) { return battleStep(g, front); });
+  }
+  c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
+  shoot(Window::Un, "Form20-un");
+  shoot(Window::Main, "Form2-main-conquered");
+  c.act(acceptSummons);
+
+  c.game().state.points = 5000;
+  c.game().state.month = 11;
+  c.game().state.year = 2009;
+  c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
+  shoot(Window::Victory, "Form11-victory");
+  shoot(Window::Resignation, "Form12-resignation");
+  std::printf("screenshots in %s\n", qPrintable(folder));
+  return 0;
+}

@@ -1,0 +1,159 @@
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+#include "diplomacy/countries.h"
+#include "ui/diplomacywindows.h"
+#include "ui_test_support.h"
+
+using namespace valdara;
+using valdara::test::Program;
+
+namespace {
+
+// The map is up and the chooser has been opened with F6.
+void openChooser(Program& p) {
+  p.start();
+  ui::GameWindow* main = p.window(Window::Main);
+  QVERIFY(main);
+  main->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(main));
+  p.key(Window::Main, Qt::Key_F6);
+  QVERIFY(p.visible(Window::Chooser));
+}
+
+}  // namespace
+
+class DiplomacyWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void polandGrantsFriendship();
+  void disabledFlagIgnoresClicks();
+  void boxesShowTheirThreeValues();
+  void keyboardWalksTheFlagsAndPressesWithSpace();
+  void textsFitTheirControls_data();
+  void textsFitTheirControls();
+};
+
+void DiplomacyWindowTest::polandGrantsFriendship() {
+  Program p;
+  openChooser(p);
+  p.dice.push(3, 2);
+  p.click(Window::Chooser, "Picture5");
+  QVERIFY(p.visible(Window::Poland));
+  QVERIFY(!p.visible(Window::Chooser));
+  QCOMPARE(p.text(Window::Poland, "Label10"), "2");
+  QVERIFY(!p.control(Window::Poland, "Label10")->isVisible());
+
+  p.click(Window::Poland, "Check3");
+  QCOMPARE(p.text(Window::Main, "Label5"), "215");
+  QCOMPARE(p.text(Window::Poland, "Label6"), "86");
+  QCOMPARE(p.text(Window::Poland, "Label9"),
+           "Ладно, давайте улучшим отношения между нашими гос-ми.");
+  QVERIFY(p.text(Window::Main, "Label1").endsWith(" Да здравствует республика!"));
+  auto* friendship = p.control<QCheckBox>(Window::Poland, "Check3");
+  QCOMPARE(friendship->checkState(), Qt::Checked);
+  QVERIFY(!friendship->isEnabled());
+  QVERIFY(!p.window(Window::Main)->isEnabled());
+
+  p.click(Window::Poland, "Command1");
+  QVERIFY(!p.visible(Window::Poland));
+  QVERIFY(p.visible(Window::Main));
+  QVERIFY(p.window(Window::Main)->isEnabled());
+  QVERIFY(p.dice.empty());
+  QVERIFY(!p.dice.unexpected);
+}
+
+// Ukraine stands fourth in the chooser but seventh among the countries: the right flag greys.
+void DiplomacyWindowTest::disabledFlagIgnoresClicks() {
+  Program p;
+  p.game().flagEnabled[index(Country::Ukraine)] = false;
+  openChooser(p);
+  auto* ukraine = p.control<QAbstractButton>(Window::Chooser, "Picture4");
+  QVERIFY(!ukraine->isEnabled());
+  QTest::mouseClick(ukraine, Qt::LeftButton);
+  QVERIFY(p.visible(Window::Chooser));
+  QVERIFY(!p.visible(Window::Ukraine));
+
+  p.dice.push(3, 1);
+  p.click(Window::Chooser, "Picture7");
+  QVERIFY(p.visible(Window::Usa));
+  QVERIFY(!p.dice.unexpected);
+}
+
+void DiplomacyWindowTest::boxesShowTheirThreeValues() {
+  Program p;
+  openChooser(p);
+  p.dice.push(3, 3);
+  p.click(Window::Chooser, "Picture8");
+  QVERIFY(p.visible(Window::GreatBritain));
+  const struct {
+    const char* box;
+    Qt::CheckState state;
+    bool enabled;
+  } cases[] = {
+      {"Check1", Qt::Checked, false},   {"Check2", Qt::Checked, false},
+      {"Check3", Qt::Unchecked, true},  {"Check4", Qt::Unchecked, false},
+      {"Check5", Qt::PartiallyChecked, false},
+  };
+  for (const auto& c : cases) {
+    auto* box = p.control<QCheckBox>(Window::GreatBritain, c.box);
+    QVERIFY2(box, c.box);
+    QCOMPARE(box->checkState(), c.state);
+    QCOMPARE(box->isEnabled(), c.enabled);
+  }
+}
+
+// Tab goes from the end of the upper row of flags to the start of the lower one; Space visits.
+// In the country window the disabled boxes are skipped on the way to the close button.
+void DiplomacyWindowTest::keyboardWalksTheFlagsAndPressesWithSpace() {
+  Program p;
+  openChooser(p);
+  ui::GameWindow* chooser = p.window(Window::Chooser);
+  p.control(Window::Chooser, "Picture4")->setFocus();
+  QTest::keyClick(chooser->focusWidget(), Qt::Key_Tab);
+  QCOMPARE(chooser->focusWidget()->objectName(), "Picture8");
+  p.dice.push(3, 3);
+  QTest::keyClick(chooser->focusWidget(), Qt::Key_Space);
+  QVERIFY(p.visible(Window::GreatBritain));
+
+  ui::GameWindow* britain = p.window(Window::GreatBritain);
+  p.control(Window::GreatBritain, "Check3")->setFocus();
+  QTest::keyClick(britain->focusWidget(), Qt::Key_Space);
+  QCOMPARE(p.text(Window::GreatBritain, "Label9"), "Мы вас не любим!");
+  QTest::keyClick(britain->focusWidget(), Qt::Key_Tab);
+  QCOMPARE(britain->focusWidget()->objectName(), "Command1");
+  QTest::keyClick(britain->focusWidget(), Qt::Key_Space);
+  QVERIFY(!p.visible(Window::GreatBritain));
+  QVERIFY(p.window(Window::Main)->isEnabled());
+}
+
+void DiplomacyWindowTest::textsFitTheirControls_data() {
+  QTest::addColumn<int>("country");
+  for (Country c : kCountries) QTest::newRow(countryInfo(c).name) << index(c);
+}
+
+// With the fonts we install, no caption or label of a country window is clipped, and nothing
+// sticks out of the window.
+void DiplomacyWindowTest::textsFitTheirControls() {
+  QFETCH(int, country);
+  Program p;
+  ui::CountryWindow window(*p.controller, static_cast<Country>(country));
+  window.sync(p.game());
+  const QRect area = window.client()->rect();
+  for (QWidget* control : window.client()->findChildren<QWidget*>()) {
+    const QByteArray id = control->objectName().toUtf8();
+    QVERIFY2(area.contains(control->geometry()), id);
+    const QFontMetrics metrics(control->font());
+    if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap()) {
+      QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), id);
+      QVERIFY2(metrics.height() <= label->height(), id);
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+      QVERIFY2(metrics.horizontalAdvance(box->text()) + 4 <= box->width(), id);
+    }
+  }
+}
+
+QTEST_MAIN(DiplomacyWindowTest)
+#include "diplomacy_window_test.moc"
