@@ -23,7 +23,6 @@ GameWindow* Controller::create(Window id) {
 
 // The main window stands near the top-left corner; every other window opens over its middle.
 void Controller::place(GameWindow* window) {
-  window->adjustSize();
   if (window->id() == Window::Main) {
     window->move(27, 41);
     return;

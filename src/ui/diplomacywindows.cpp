@@ -1,11 +1,10 @@
 #include "ui/diplomacywindows.h"
 
 #include <QAbstractButton>
-#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOption>
 
 #include "core/values.h"
 #include "diplomacy/countries.h"
@@ -32,6 +31,19 @@ constexpr const char* kFlagPicture[kCountryCount] = {
 
 QString number(long long value) { return QString::fromStdString(writeNumber(value)); }
 
+// A country that has joined us is out of diplomacy: its flag turns pale grey, plainly unlike
+// any flag, so the player does not take it for another country.
+QPixmap greyed(const QPixmap& picture) {
+  QImage image = picture.toImage().convertToFormat(QImage::Format_Grayscale8);
+  image.convertTo(QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.fillRect(image.rect(), QColor(255, 255, 255, 110));
+  painter.end();
+  QPixmap pale = QPixmap::fromImage(image);
+  pale.setDevicePixelRatio(picture.devicePixelRatio());
+  return pale;
+}
+
 // A flag of the chooser: a picture box that can be clicked, or pressed with Space once it has
 // the focus. A disabled flag is drawn grey and takes no clicks.
 class FlagButton : public QAbstractButton {
@@ -44,11 +56,7 @@ class FlagButton : public QAbstractButton {
     setFocusPolicy(Qt::StrongFocus);
     setToolTip(toolTip);
     setAccessibleName(toolTip);
-    if (!picture_.isNull()) {
-      QStyleOption option;
-      option.initFrom(this);
-      grey_ = style()->generatedIconPixmap(QIcon::Disabled, picture_, &option);
-    }
+    if (!picture_.isNull()) grey_ = greyed(picture_);
   }
 
  protected:
@@ -63,8 +71,12 @@ class FlagButton : public QAbstractButton {
       painter.drawPixmap(target, shown);
     }
     if (hasFocus()) {
+      // Black dots on white, so the focus shows on a flag of any colour.
+      const QRect frame = rect().adjusted(1, 1, -2, -2);
+      painter.setPen(Qt::white);
+      painter.drawRect(frame);
       painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-      painter.drawRect(rect().adjusted(1, 1, -2, -2));
+      painter.drawRect(frame);
     }
   }
 

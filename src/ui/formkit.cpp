@@ -66,6 +66,18 @@ void paintFocus(QPainter& painter, const QRect& r) {
   painter.drawRect(r.adjusted(3, 3, -4, -4));
 }
 
+// Our sans runs a few per cent wider than the font the boxes were drawn for; a one-line text
+// that would overrun its box gets its letters a hair closer rather than losing its last ones.
+void fitToWidth(QLabel* label) {
+  if (label->wordWrap() || label->text().isEmpty()) return;
+  const int width = label->contentsRect().width();
+  const int advance = QFontMetrics(label->font()).horizontalAdvance(label->text());
+  if (advance <= width) return;
+  QFont font = label->font();
+  font.setLetterSpacing(QFont::PercentageSpacing, std::max(88, 100 * width / advance));
+  label->setFont(font);
+}
+
 }  // namespace
 
 QRect twips(int left, int top, int width, int height) {
@@ -144,6 +156,7 @@ QLabel* makeLabel(QWidget* parent, const char* id, const QString& text, QRect pl
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setText(text);
   label->setAccessibleName(text);
+  fitToWidth(label);
   return label;
 }
 

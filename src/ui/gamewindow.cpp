@@ -1,6 +1,7 @@
 #include "ui/gamewindow.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 
 #include "core/shell.h"
 #include "ui/controller.h"
@@ -39,6 +40,9 @@ GameWindow::GameWindow(Window id, Controller& controller, Kind kind, QSize clien
   client_->setPalette(palette);
   client_->setAutoFillBackground(true);
   setCentralWidget(client_);
+  // The window is exactly its client area (and menu bar): no resizing, and no minimum width
+  // of the platform's own widening narrow windows.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

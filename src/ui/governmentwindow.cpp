@@ -222,8 +222,6 @@ ImprovementWindow::ImprovementWindow(Controller& c)
   connect(ok_, &QPushButton::clicked, this, [&c] { c.act(confirmImprovement); });
   for (int i = 0; i + 1 < kOptionCount; ++i) setTabOrder(options_[i], options_[i + 1]);
   setTabOrder(options_[kOptionCount - 1], ok_);
-  // The window is narrower than the 200 pixels Qt gives a resizable top-level window at least.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
   sync(c.game());
 }
 

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 #include "core/shell.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
@@ -26,11 +28,12 @@ StartDialog::StartDialog(Controller& c)
   name_->setObjectName("Text1");
   name_->setGeometry(twips(120, 1320, 2775, 285));
   name_->setAccessibleName("Имя игрока");
+  name_->setMaxLength(std::numeric_limits<int>::max());  // the name has no limit of its own
   name_->setText(QString::fromStdString(c.game().playerName));
 
   connect(ok, &QPushButton::clicked, this, [&c] { c.act(startGame); });
   connect(cancel, &QPushButton::clicked, this, [&c] { c.act(cancelStart); });
-  connect(name_, &QLineEdit::textEdited, this, [&c](const QString& text) {
+  connect(name_, &QLineEdit::textChanged, this, [&c](const QString& text) {
     c.act([name = text.toStdString()](Game& g) { return setPlayerName(g, name); });
   });
   setTabOrder(name_, ok);

@@ -1,9 +1,11 @@
 #include "ui/warwindows.h"
 
+#include <QByteArray>
 #include <QLabel>
 #include <QPushButton>
 
 #include <array>
+#include <optional>
 
 #include "core/values.h"
 #include "ui/controller.h"
@@ -39,15 +41,15 @@ QString number(long long value) { return QString::fromStdString(writeNumber(valu
 
 BattleWindow::BattleWindow(Controller& c, Front front)
     : GameWindow(battleWindow(front), c, Kind::Child,
-                 {frontInfo(front).windowSize.width, frontInfo(front).windowSize.height},
-                 kCrimson, kBattleHeading),
+                 {frontInfo(front).windowSize.width, frontInfo(front).windowSize.height}, kCrimson,
+                 kBattleHeading),
       front_(front) {
   const FrontInfo& info = frontInfo(front);
   QWidget* w = client();
   makeLabel(w, "Label1", kBattleHeading, twips(600, 120, 1215, 375),
             {.foreground = 0x400000, .background = kCrimson, .font = {13.5, false, true}});
-  makeLabel(w, "Label2", "Латвия",
-            twips(info.latviaLabel.left, info.latviaLabel.top, 975, 375), kOnCrimson);
+  makeLabel(w, "Label2", "Латвия", twips(info.latviaLabel.left, info.latviaLabel.top, 975, 375),
+            kOnCrimson);
   makeLabel(w, "Label3", info.enemyName,
             twips(info.enemyLabel.left, info.enemyLabel.top, 1095, 375), kOnCrimson);
   QLabel* flags = makePicture(w, "Picture1", {}, twips(120, 1080, 2175, 855), {}, kWhite);
@@ -55,16 +57,15 @@ BattleWindow::BattleWindow(Controller& c, Front front)
       ->setAccessibleName("Латвия");
   // The enemy's flag reaches above the frame, which clips it, as it was designed.
   makePicture(flags, controlName(info.enemyFlag, info.enemyFlagIndex),
-              kEnemyFlagPictures[index(front)], twips(1080, -120, 975, 975),
-              info.enemyFlagToolTip);
+              kEnemyFlagPictures[index(front)], twips(1080, -120, 975, 975), info.enemyFlagToolTip);
   makeLabel(w, "Label4", "Армий:", twips(840, 2040, 735, 255), {.foreground = kYellow});
   ourArmies_ = makeLabel(w, "Label5", {}, twips(360, 2280, 375, 375), kOnCrimson);
   enemyArmies_ = makeLabel(w, "Label6", {}, twips(1800, 2280, 375, 375), kOnCrimson);
   // The dice of the last exchange are kept but never shown.
   ourRoll_ = makeLabel(w, "Label7", {}, twips(240, 2760, 255, 255), kOnCrimson);
-  enemyRoll_ = makeLabel(
-      w, "Label8", {},
-      twips(info.enemyRollLabel.left, info.enemyRollLabel.top, 255, 255), kOnCrimson);
+  enemyRoll_ =
+      makeLabel(w, "Label8", {}, twips(info.enemyRollLabel.left, info.enemyRollLabel.top, 255, 255),
+                kOnCrimson);
   ourRoll_->hide();
   enemyRoll_->hide();
   auto* attack = makeButton(w, "Command1", "В бой!", twips(600, 2640, 1095, 375));
@@ -95,16 +96,15 @@ const char* const kUsaStatement =
     "недопустим ещё одной мировой войны и вследствие чего НАТО вынуждено будет атаковать обе "
     "воюещие стороны.";
 
-// The statements are long for their boxes; this is the largest size at which both fit.
-const LabelStyle kStatement{.background = kCrimson, .font = {8.25}, .wrap = true};
+// The statements are long for their boxes: the dialog font is the largest that holds both.
+const LabelStyle kStatement{.background = kCrimson, .font = kDialogFont, .wrap = true};
 
 }  // namespace
 
 UnWindow::UnWindow(Controller& c)
     : GameWindow(Window::Un, c, Kind::Child, {5475, 5475}, kCrimson, "Neo") {
   QWidget* w = client();
-  makeLabel(w, "Label1", "ООН", twips(600, 240, 1215, 615),
-            {.background = kCrimson, .font = {24}});
+  makeLabel(w, "Label1", "ООН", twips(600, 240, 1215, 615), {.background = kCrimson, .font = {24}});
   makePicture(w, "Picture1", "emblem_un", twips(240, 960, 1815, 1575))->setAccessibleName("ООН");
   makeLabel(w, "Label2", "Активные участники форума:", twips(120, 2640, 1935, 615),
             {.font = kSans975, .wrap = true});

@@ -146,7 +146,10 @@ void DiplomacyWindowTest::textsFitTheirControls() {
     const QByteArray id = control->objectName().toUtf8();
     QVERIFY2(area.contains(control->geometry()), id);
     const QFontMetrics metrics(control->font());
-    if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap()) {
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label && label->wordWrap()) {
+      QVERIFY2(label->heightForWidth(label->width()) <= label->height(), id);
+    } else if (label) {
       QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), id);
       QVERIFY2(metrics.height() <= label->height(), id);
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {

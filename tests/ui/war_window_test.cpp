@@ -18,9 +18,9 @@ bool enabled(const Program& p, Window id) {
 bool holdsItsText(const QLabel* label) {
   const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
   const QRect box = label->contentsRect();
-  const QRect drawn = QFontMetrics(label->font())
-                          .boundingRect(QRect(box.topLeft(), QSize(box.width(), 10000)), flags,
-                                        label->text());
+  const QRect drawn =
+      QFontMetrics(label->font())
+          .boundingRect(QRect(box.topLeft(), QSize(box.width(), 10000)), flags, label->text());
   return box.contains(drawn);
 }
 
@@ -96,7 +96,8 @@ void WarWindowTest::battleLostShowsResignation() {
   QVERIFY(p.visible(Window::Resignation));
   QVERIFY(!enabled(p, Window::Main));
   // Lithuania stands: its war button is greyed only with the whole main window.
-  QVERIFY(p.control<QAbstractButton>(Window::Main, "Command4")->isEnabledTo(p.window(Window::Main)));
+  QVERIFY(
+      p.control<QAbstractButton>(Window::Main, "Command4")->isEnabledTo(p.window(Window::Main)));
 }
 
 void WarWindowTest::unOkAcceptsTheVerdict() {
@@ -122,14 +123,13 @@ void WarWindowTest::unOkAcceptsTheVerdict() {
 
 void WarWindowTest::everyTextFitsItsBox() {
   Program p;
-  for (Window id : {Window::BattleEstonia, Window::BattleLithuania, Window::BattleBelarus,
-                    Window::Un}) {
+  for (Window id :
+       {Window::BattleEstonia, Window::BattleLithuania, Window::BattleBelarus, Window::Un}) {
     std::unique_ptr<ui::GameWindow> window = ui::createWindow(id, *p.controller);
     window->sync(p.game());
     for (const QLabel* label : window->findChildren<QLabel*>()) {
       if (label->text().isEmpty()) continue;
-      QVERIFY2(holdsItsText(label),
-               qPrintable(window->objectName() + " " + label->objectName()));
+      QVERIFY2(holdsItsText(label), qPrintable(window->objectName() + " " + label->objectName()));
     }
   }
 }
