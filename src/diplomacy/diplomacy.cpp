@@ -27,7 +27,7 @@ void friendshipRule(Game& game, Country country) {
   }
 }
 
-// Union-level rule (told on Estonia): granted on mood 1. Its first step sets its own box.
+// Union-level rule: granted on mood 1. Its first step sets its own box.
 void unionRule(Game& game, Country country) {
   const CountryInfo& info = countryInfo(country);
   const UnionTerms& terms = info.unionLevel;
@@ -49,7 +49,7 @@ void unionRule(Game& game, Country country) {
   }
 }
 
-// Unification rule (told on Estonia): granted on mood 2. Ticking the union-level box may run
+// Unification rule: granted on mood 2. Ticking the union-level box may run
 // the union-level rule, which with mood 2 refuses; that is the game's own outcome.
 void unificationRule(Game& game, Country country) {
   const UnificationTerms& terms = countryInfo(country).unification;

@@ -264,13 +264,28 @@ void TreatyBoxButton::paintEvent(QPaintEvent*) {
   const QRect r = rect();
   const bool ticked = checkState() == Qt::Checked;
   const bool grey = checkState() == Qt::PartiallyChecked;
-  paintBevel(painter, r, grey ? QColor(0xC0, 0xC0, 0xC0) : colour_, ticked || isDown(),
-             isEnabled());
+  // A ticked box is pressed in and a shade darker, so it reads as ticked even when disabled.
+  const QColor face = grey ? QColor(0xC0, 0xC0, 0xC0) : ticked ? colour_.darker(110) : colour_;
+  paintBevel(painter, r, face, ticked || isDown(), true);
   if (grey) {
     painter.fillRect(r.adjusted(1, 1, -1, -1), QBrush(QColor(0x80, 0x80, 0x80), Qt::BDiagPattern));
   }
-  painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60));
   const int shift = ticked ? 1 : 0;
+  // Black on every colour of the ladder; italics tell a box that cannot be clicked.
+  painter.setPen(QColor(Qt::black));
+  if (ticked) {
+    // A tick at the left edge, drawn as two strokes so it needs no glyph from the font.
+    QPen pen(painter.pen().color(), 1.6);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    const int y = r.center().y() + shift;
+    painter.drawPolyline(QPolygonF({QPointF(4, y), QPointF(7, y + 3), QPointF(12, y - 4)}));
+    painter.restore();
+  }
+  QFont font = painter.font();
+  font.setItalic(!isEnabled());
+  painter.setFont(font);
   painter.drawText(r.translated(shift, shift), Qt::AlignCenter, text());
   if (hasFocus()) paintFocus(painter, r);
 }
