@@ -11,6 +11,9 @@
 
 #include <cmath>
 
+// The pictures are compiled into our static library; its resources register only when asked.
+static void registerPictures() { Q_INIT_RESOURCE(assets); }
+
 namespace valdara::ui {
 
 namespace {
@@ -106,6 +109,8 @@ QFont designFont(FontSpec spec) {
 
 QPixmap picture(const QString& name) {
   static QHash<QString, QPixmap> cache;
+  static const bool registered = (registerPictures(), true);
+  (void)registered;
   const bool dense = qApp && qApp->devicePixelRatio() > 1.0;
   const QString key = dense ? name + "@2x" : name;
   auto found = cache.constFind(key);
@@ -234,7 +239,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     QRect target(QPoint(0, 0), size);
     target.moveCenter(pictureArea.center() + QPoint(shift, shift));
     painter.save();
-    painter.setClipRect(inner);
+    // A picture larger than its room is cropped to it, so the caption below stays clear.
+    painter.setClipRect(pictureArea);
     if (!isEnabled()) painter.setOpacity(0.5);
     painter.drawPixmap(target, picture_);
     painter.restore();
