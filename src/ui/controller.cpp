@@ -1,6 +1,7 @@
 #include "ui/controller.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 
 #include "ui/gamewindow.h"
@@ -23,6 +24,7 @@ GameWindow* Controller::create(Window id) {
 
 // The main window stands near the top-left corner; every other window opens over its middle.
 void Controller::place(GameWindow* window) {
+  window->layout()->activate();  // the fixed size is known before the window first shows
   if (window->id() == Window::Main) {
     window->move(27, 41);
     return;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
 
@@ -22,6 +23,28 @@ constexpr const char* kDesignFamily = "MS Sans Serif";
 
 // Liberation Sans has the metrics the texts were laid out for; DejaVu Sans is the fallback.
 QStringList installedSans() { return {"Liberation Sans", "DejaVu Sans", "Noto Sans"}; }
+
+// A picture box keeps its picture's colours when its window is inert behind another window;
+// only controls show that they cannot be used.
+class PictureBox : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (isEnabled() || pixmap().isNull()) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    if (autoFillBackground()) painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QPixmap pix = pixmap();
+    const QRect target = QStyle::alignedRect(layoutDirection(), alignment(),
+                                             pix.deviceIndependentSize().toSize(), contentsRect());
+    painter.setClipRect(contentsRect());
+    painter.drawPixmap(target, pix);
+  }
+};
 
 // A line is a thin widget that paints itself; it owns no game value.
 class LineWidget : public QWidget {
@@ -179,7 +202,7 @@ QPushButton* makeButton(QWidget* parent, const char* id, const QString& caption,
 
 QLabel* makePicture(QWidget* parent, const char* id, const QString& pictureName, QRect place,
                     const QString& toolTip, std::optional<unsigned> background) {
-  auto* box = new QLabel(parent);
+  auto* box = new PictureBox(parent);
   box->setObjectName(id);
   box->setGeometry(place);
   box->setPixmap(picture(pictureName));
