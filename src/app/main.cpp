@@ -1,16 +1,3 @@
-#include <QApplication>
+#include "ui/launch.h"
 
-#include "core/dice.h"
-#include "ui/controller.h"
-#include "ui/formkit.h"
-
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Valdara v2.0");
-  QApplication::setQuitOnLastWindowClosed(false);
-  valdara::ui::installDesignFonts();
-  valdara::RandomDice dice;
-  valdara::ui::Controller controller(dice);
-  controller.refresh();
-  return QApplication::exec();
-}
+int main(int argc, char* argv[]) { return valdara::ui::runGame(argc, argv); }

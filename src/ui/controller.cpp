@@ -37,6 +37,20 @@ void Controller::place(GameWindow* window) {
   window->move(frame.topLeft().x(), std::max(frame.topLeft().y(), area.top()));
 }
 
+GameWindow* Controller::synced(Window id) {
+  GameWindow* window = create(id);
+  if (!window) return nullptr;
+  window->sync(game_);
+  window->setEnabled(game_.window(id).enabled);
+  return window;
+}
+
+void Controller::prepare(Window id) {
+  if (quitting_ || game_.quit) return;
+  // Drawn once out of sight too, so the letters of its fonts are rendered before it first shows.
+  if (GameWindow* window = synced(id)) window->grab();
+}
+
 void Controller::refresh() {
   if (quitting_) return;
   if (game_.quit) {
@@ -49,12 +63,9 @@ void Controller::refresh() {
   for (int i = 1; i <= kWindowCount; ++i) {
     const Window id = static_cast<Window>(i);
     const WindowState& state = game_.window(id);
-    GameWindow* window = windows_[i].get();
-    if (!window && !state.shown) continue;
-    if (!window) window = create(id);
+    if (!windows_[i] && !state.shown) continue;
+    GameWindow* window = synced(id);
     if (!window) continue;
-    window->sync(game_);
-    window->setEnabled(state.enabled);
     if (state.shown && !window->isVisible()) {
       place(window);
       window->show();
@@ -62,6 +73,21 @@ void Controller::refresh() {
       window->activateWindow();
     } else if (!state.shown && window->isVisible()) {
       window->hide();
+    }
+  }
+  handOverKeyboard();
+}
+
+// When a window closes, the window system may leave the keyboard with no window at all; the
+// player on the keyboard alone would be stuck. It goes to the window that can be used now.
+void Controller::handOverKeyboard() {
+  const QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible() && active->isEnabled()) return;
+  for (int i = kWindowCount; i >= 1; --i) {
+    GameWindow* window = windows_[i].get();
+    if (window && window->isVisible() && window->isEnabled()) {
+      window->activateWindow();
+      return;
     }
   }
 }

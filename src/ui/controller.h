@@ -13,8 +13,9 @@ namespace valdara::ui {
 class GameWindow;
 
 // Passes each click to one rule of the game, then makes every window show what the game holds:
-// windows come into being on first use, are shown, hidden, enabled and synced from the game,
-// and the program ends when the game says so.
+// windows come into being on first use (the main window while the start dialog waits for the
+// player), are shown, hidden, enabled and synced from the game, and the program ends when the
+// game says so.
 class Controller {
  public:
   explicit Controller(Dice& dice, std::function<void()> quit = {});
@@ -33,12 +34,17 @@ class Controller {
   }
 
   void refresh();
-  // The window if it was ever shown; nullptr otherwise.
+  // Builds a window ahead of its first showing, synced from the game but not shown.
+  void prepare(Window id);
+  // The window if it was ever built; nullptr otherwise.
   GameWindow* existing(Window id) const { return windows_[index(id)].get(); }
 
  private:
   GameWindow* create(Window id);
+  // Builds the window on first use and copies the game into it.
+  GameWindow* synced(Window id);
   void place(GameWindow* window);
+  void handOverKeyboard();
 
   Game game_;
   std::function<void()> quit_;

@@ -12,14 +12,14 @@
 
 #include <cmath>
 
+#include "ui/bmpfile.h"
+
 // The pictures are compiled into our static library; its resources register only when asked.
 static void registerPictures() { Q_INIT_RESOURCE(assets); }
 
 namespace valdara::ui {
 
 namespace {
-
-constexpr const char* kDesignFamily = "MS Sans Serif";
 
 // Liberation Sans has the metrics the texts were laid out for; DejaVu Sans is the fallback.
 QStringList installedSans() { return {"Liberation Sans", "DejaVu Sans", "Noto Sans"}; }
@@ -114,14 +114,13 @@ QSize twipsSize(int width, int height) { return QSize(px(width), px(height)); }
 
 QColor rgb(unsigned hex) { return QColor::fromRgb(QRgb(hex)); }
 
-void installDesignFonts() {
-  QFont::insertSubstitutions(kDesignFamily, installedSans());
-  QApplication::setFont(designFont(kDialogFont));
-}
+void installDesignFonts() { QApplication::setFont(designFont(kDialogFont)); }
 
 QFont designFont(FontSpec spec) {
-  QFont font(kDesignFamily);
-  font.setFamilies({kDesignFamily});
+  // The installed sans is asked for by name: a substitution for the designs' "MS Sans Serif"
+  // made fontconfig work out a second list of fallback fonts at start-up.
+  QFont font(installedSans().first());
+  font.setFamilies(installedSans());
   // Sizes are given for a 96 dpi screen; pixel sizes keep them to the twips of the layout.
   font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
   font.setBold(spec.bold);
@@ -138,9 +137,9 @@ QPixmap picture(const QString& name) {
   const QString key = dense ? name + "@2x" : name;
   auto found = cache.constFind(key);
   if (found != cache.constEnd()) return *found;
-  QPixmap pixmap(":/" + key + ".bmp");
+  QPixmap pixmap = loadPicture(":/" + key + ".bmp");
   if (dense && !pixmap.isNull()) pixmap.setDevicePixelRatio(2.0);
-  if (pixmap.isNull()) pixmap.load(":/" + name + ".bmp");
+  if (pixmap.isNull()) pixmap = loadPicture(":/" + name + ".bmp");
   cache.insert(key, pixmap);
   return pixmap;
 }
@@ -162,6 +161,14 @@ void setText(QAbstractButton* button, const QString& text) {
     button->setText(text);
     button->setAccessibleName(text);
   }
+}
+
+// Qt takes "[*]" in a caption for the place of its unsaved-changes mark and drops it, but reads
+// "[*][*]" as one literal "[*]": doubling each one keeps a name such as "a[*]b" whole.
+void setCaption(QWidget* window, const QString& caption) {
+  QString escaped = caption;
+  escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+  if (window->windowTitle() != escaped) window->setWindowTitle(escaped);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* id, const QString& text, QRect place,

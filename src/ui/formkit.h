@@ -36,7 +36,7 @@ QFont designFont(FontSpec spec);
 inline const FontSpec kDialogFont{};
 inline const FontSpec kSans975{9.75};
 
-// Maps the design's fonts onto an installed Cyrillic sans serif; call once at start-up.
+// Makes the designs' dialog font every control's default; call once at start-up.
 void installDesignFonts();
 
 // A picture of the game, decoded once; the @2x drawing on high-density screens.
@@ -66,6 +66,8 @@ void setTip(QWidget* widget, const QString& toolTip);
 // Copies a text into a label only when it changed, so syncing after every click stays cheap.
 void setText(QLabel* label, const QString& text);
 void setText(QAbstractButton* button, const QString& text);
+// A window's caption, shown exactly as given, whatever a player's name puts into it.
+void setCaption(QWidget* window, const QString& caption);
 
 // A command button with its picture above its caption; the caption wraps to the button.
 class PictureButton : public QAbstractButton {

@@ -168,7 +168,7 @@ void GovernmentWindow::buildButtons() {
 
 void GovernmentWindow::buildMenu() {
   Controller& c = controller();
-  QMenu* file = menuBar()->addMenu("File");
+  QMenu* file = menuBar()->addMenu("&File");
   file->setObjectName("file");
   QAction* close = file->addAction("Закрыть и принять выбр. форм. прав.");
   close->setObjectName("close");

@@ -69,11 +69,12 @@ void MainWindow::buildMenus() {
     QKeySequence key;
     std::function<void()> run;
   };
-  QMenu* file = menuBar()->addMenu("Файл");
+  // Alt with the underlined letter opens a menu, as Alt alone and the arrow keys do.
+  QMenu* file = menuBar()->addMenu("&Файл");
   file->setObjectName("file");
-  QMenu* action = menuBar()->addMenu("Действия");
+  QMenu* action = menuBar()->addMenu("&Действия");
   action->setObjectName("action");
-  QMenu* help = menuBar()->addMenu("Помощь");
+  QMenu* help = menuBar()->addMenu("&Помощь");
   help->setObjectName("help");
   const Item items[] = {
       {file, "eturn", "Конец хода", Qt::Key_F5,
@@ -152,8 +153,7 @@ void MainWindow::buildStatusPanel() {
 
 void MainWindow::sync(const Game& game) {
   const GameState& s = game.state;
-  const QString caption = QString::fromStdString(s.caption);
-  if (windowTitle() != caption) setWindowTitle(caption);
+  setCaption(this, QString::fromStdString(s.caption));
   setText(news_, QString::fromStdString(s.newsLine));
   setText(month_, number(s.month));
   setText(year_, number(s.year));

@@ -1,6 +1,8 @@
 #include "ui/startdialog.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <limits>
 
@@ -39,6 +41,17 @@ StartDialog::StartDialog(Controller& c)
   setTabOrder(name_, ok);
   setTabOrder(ok, cancel);
   name_->setFocus();
+  // While the player reads this dialog and types a name, the main window is built, so that "ОК"
+  // has only to show it; not before the dialog's first paint, which it would hold back.
+  client()->installEventFilter(this);
+}
+
+bool StartDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client() && event->type() == QEvent::Paint) {
+    client()->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { controller().prepare(Window::Main); });
+  }
+  return GameWindow::eventFilter(watched, event);
 }
 
 void StartDialog::sync(const Game& game) {

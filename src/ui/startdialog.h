@@ -13,6 +13,9 @@ class StartDialog : public GameWindow {
   explicit StartDialog(Controller& controller);
   void sync(const Game& game) override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QLineEdit* name_;
 };

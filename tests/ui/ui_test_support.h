@@ -16,6 +16,21 @@
 
 namespace valdara::test {
 
+// Warnings that tests of thousands of events would print thousands of times: the offscreen
+// platform cannot raise a window, and a disabled control does not take a click or key sent to
+// it. Every other message still reaches the test log.
+inline QtMessageHandler otherMessages = nullptr;
+inline void dropExpectedWarnings(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& message) {
+  if (message == QLatin1String("This plugin does not support raise()") ||
+      message.endsWith(QLatin1String("not accepted by receiving widget")))
+    return;
+  otherMessages(type, context, message);
+}
+inline void quietenExpectedWarnings() {
+  otherMessages = qInstallMessageHandler(dropExpectedWarnings);
+}
+
 // Dice that give scripted rolls in order; an unexpected roll is remembered for the test to see.
 class QueuedDice final : public Dice {
  public:
@@ -36,15 +51,17 @@ class QueuedDice final : public Dice {
   std::deque<std::pair<int, int>> rolls_;
 };
 
-// The whole program with its windows, offscreen, and the end of the program caught.
+// The whole program with its windows, offscreen, and the end of the program caught. It plays
+// with the queued dice unless given others.
 struct Program {
   QueuedDice dice;
   bool ended = false;
   std::unique_ptr<ui::Controller> controller;
 
-  Program() {
+  explicit Program(Dice* otherDice = nullptr) {
     ui::installDesignFonts();
-    controller = std::make_unique<ui::Controller>(dice, [this] { ended = true; });
+    Dice& played = otherDice ? *otherDice : dice;
+    controller = std::make_unique<ui::Controller>(played, [this] { ended = true; });
     controller->refresh();
   }
 

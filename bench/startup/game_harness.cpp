@@ -1,0 +1,59 @@
+// The game, started exactly as a player starts it (runGame, as main() does), reporting when its
+// windows are on screen:
+//   game_harness            "dialog T" when the start dialog is on screen, "ok T" as it
+//                           presses "ОК" a player's pause later, "main T" when the main window
+//                           is on screen; then ends.
+//   game_harness memory     opens every window once, each until it is on screen, then reports
+//                           "peak KIB".
+#include <QAbstractButton>
+#include <QCoreApplication>
+
+#include <cstring>
+
+#include "bench/startup/on_screen.h"
+#include "ui/controller.h"
+#include "ui/gamewindow.h"
+#include "ui/launch.h"
+
+namespace {
+
+using namespace valdara;
+
+// Shows window `id` and every later one in turn, each over the main window until it is on
+// screen, then hides it again; as a player would meet them, one at a time.
+void openFrom(ui::Controller& c, int id) {
+  if (id > kWindowCount) {
+    startup::report("peak", startup::peakMemoryKib());
+    QCoreApplication::quit();
+    return;
+  }
+  if (c.game().windows[id].shown) return openFrom(c, id + 1);
+  c.game().windows[id].shown = true;
+  c.refresh();
+  startup::whenOnScreen(c.existing(static_cast<Window>(id)), [&c, id] {
+    c.game().windows[id].shown = false;
+    c.refresh();
+    openFrom(c, id + 1);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const bool memory = argc > 1 && std::strcmp(argv[1], "memory") == 0;
+  return ui::runGame(argc, argv, [memory](ui::Controller& c) {
+    startup::whenOnScreen(c.existing(Window::Start), [&c, memory] {
+      startup::report("dialog", startup::now());
+      startup::afterPlayerPause([&c, memory] {
+        auto* ok = c.existing(Window::Start)->findChild<QAbstractButton*>("Command1");
+        startup::report("ok", startup::now());
+        ok->click();
+        startup::whenOnScreen(c.existing(Window::Main), [&c, memory] {
+          startup::report("main", startup::now());
+          if (memory) openFrom(c, 1);
+          else QCoreApplication::quit();
+        });
+      });
+    });
+  });
+}

@@ -1,0 +1,389 @@
+// Many seeded games of random clicks on every control of every window, shown or hidden, enabled
+// or not, with the rules' invariants checked after each click. A failure names its seed and the
+// clicks that led to it; VALDARA_SOAK_SEED=n plays that one seed again. VALDARA_SOAK_GAMES and
+// VALDARA_SOAK_ACTIONS make the run longer.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../boosted_start.h"
+#include "soak_play.h"
+
+namespace valdara::test {
+namespace {
+
+constexpr int kDefaultGames = 1000;
+constexpr int kDefaultActions = 1000;
+// Clicks tried on a game after it ended, to see that nothing moves any more.
+constexpr int kClicksAfterTheEnd = 3;
+
+// The windows opened over the main window; the improvement window stands over the government
+// window, and the ending windows are no one's child.
+constexpr Window kMainChildren[] = {
+    Window::Government, Window::Chooser, Window::Help, Window::About, Window::Un,
+    Window::Estonia, Window::Lithuania, Window::Belarus, Window::Usa, Window::GreatBritain,
+    Window::Russia, Window::Ukraine, Window::Poland,
+    Window::BattleEstonia, Window::BattleLithuania, Window::BattleBelarus};
+
+const char* const kFixedCaption = "Закрыть";
+const std::string kTitle = "Valdara v2.0";
+
+// The game's dice, which also note every die thrown, so that a click can be held to its own.
+struct WatchedDice final : Dice {
+  explicit WatchedDice(std::uint64_t seed) : dice(seed) {}
+  int roll(int faces) override {
+    thrown.push_back(faces);
+    return dice.roll(faces);
+  }
+  SeededDice dice;
+  std::vector<int> thrown;
+};
+
+std::optional<long long> fromEnvironment(const char* name) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return std::nullopt;
+  return std::atoll(text);
+}
+
+// The first of the rules a check found broken, or nothing.
+class Verdict {
+ public:
+  void need(bool holds, const char* rule) {
+    if (!holds && broken_.empty()) broken_ = rule;
+  }
+  const std::string& broken() const { return broken_; }
+
+ private:
+  std::string broken_;
+};
+
+bool inRange(long long value, long long low, long long high) {
+  return low <= value && value <= high;
+}
+
+// Whether some window that is up has a control that works: the player always has a way on.
+bool hasWayForward(const Game& game, Dice& probeDice) {
+  if (game.quit) return true;
+  for (int w = 1; w <= kWindowCount; ++w) {
+    if (!game.windows[w].shown) continue;
+    for (const Action& control : controlsOn(static_cast<Window>(w))) {
+      Game trial = game;
+      trial.dice = &probeDice;
+      if (perform(trial, control)) return true;
+    }
+  }
+  return false;
+}
+
+// Which window is up and which responds. The rules make their own exceptions: before the start
+// the main window is not up at all; an ending window keeps the main window disabled for good,
+// even after the UN window that the same turn brought up has been answered; a lost battle
+// leaves the main window disabled under the resignation window.
+void checkWindows(const Game& g, Verdict& v) {
+  const auto shown = [&g](Window w) { return g.window(w).shown; };
+  const bool started = shown(Window::Main);
+  const bool endingUp = shown(Window::Victory) || shown(Window::Resignation);
+  int children = 0;
+  bool onlyUnBesideEnding = true;
+  for (Window w : kMainChildren) {
+    if (!shown(w)) continue;
+    ++children;
+    if (w != Window::Un) onlyUnBesideEnding = false;
+  }
+  v.need(shown(Window::Start) == !started, "the start dialog is up exactly until the game starts");
+  if (!started) {
+    v.need(children == 0 && !endingUp && !shown(Window::Improvement),
+           "before the start only the start dialog is up");
+    v.need(g.state.caption == kTitle, "the caption is the title until the start");
+  } else {
+    v.need(g.state.caption == kTitle + " - " + g.playerName,
+           "the caption is the title and the name the game started with");
+    v.need(g.window(Window::Main).enabled == (children == 0 && !endingUp),
+           "the main window responds exactly when no child and no ending window is up");
+  }
+  v.need(children <= 1, "at most one child of the main window is up");
+  v.need(!endingUp || onlyUnBesideEnding, "beside an ending window only the UN window can be up");
+  v.need(!shown(Window::Improvement) || shown(Window::Government),
+         "the improvement window stands over the government window");
+  v.need(g.window(Window::Government).enabled == !shown(Window::Improvement),
+         "the government window responds exactly when the improvement window is down");
+  for (int w = 1; w <= kWindowCount; ++w) {
+    const auto id = static_cast<Window>(w);
+    if (id != Window::Main && id != Window::Government)
+      v.need(g.windows[w].enabled, "only the main and government windows are ever disabled");
+  }
+  if (shown(Window::Victory))
+    v.need(g.victory.playerName == g.playerName, "the victory window names the player");
+  if (shown(Window::Resignation))
+    v.need(g.resignation.playerName == g.playerName, "the resignation window names the player");
+}
+
+// Conquests and battles. Anarchy can leave us without troops, so a battle may open with none.
+void checkWar(const Game& g, Verdict& v) {
+  int conquered = 0;
+  for (Front f : kFronts) {
+    if (!g.state.warButtonEnabled[index(f)]) ++conquered;
+    const BattleState& b = g.battle(f);
+    if (g.window(battleWindow(f)).shown)
+      v.need(g.state.warButtonEnabled[index(f)] && b.enemyArmies > 0,
+             "a battle window is up only while its neighbour still stands");
+    v.need(inRange(b.ourRoll, 0, 5) && inRange(b.enemyRoll, 0, 5), "battle dice show 1 to 5");
+  }
+  if (g.state.conquests == 4)
+    v.need(conquered == 3, "the UN summons comes after three conquests");
+  else
+    v.need(g.state.conquests == conquered, "conquests count the disabled war buttons");
+  if (g.window(Window::Un).shown)
+    v.need(g.state.conquests == 3, "the UN calls after the third conquest");
+}
+
+// The values that only ever take a few forms.
+void checkValues(const Game& g, Verdict& v) {
+  v.need(inRange(g.state.month, 1, 11), "the month runs from 1 to 11");
+  v.need(g.state.year >= 2001, "the years run forwards from 2001");
+  v.need(inRange(g.state.eventRoll, 0, 10) && inRange(g.state.anarchyRoll, 0, 20),
+         "the turn's dice show their faces");
+  v.need(inRange(g.improvement.markedOption, 1, 5) &&
+             inRange(g.improvement.improvementChoice, 0, 5),
+         "the improvement window marks one of its five options");
+  v.need(g.government.formButtonsEnabled == (g.government.acceptCaption != kFixedCaption),
+         "the government buttons are disabled exactly when the choice is fixed");
+  v.need(!g.government.improveEnabled || g.improvement.optionsEnabled,
+         "the improve button opens the options");
+  v.need(!g.window(Window::Improvement).shown || g.government.improveEnabled,
+         "the improvement window is up only while the improve button is enabled");
+  for (Country c : kCountries) {
+    for (Rung r : {Rung::Ceasefire, Rung::Peace})
+      v.need(g.box(c, r) == TreatyBox{BoxValue::Ticked, false},
+             "ceasefire and peace stay ticked and disabled");
+    v.need(inRange(g.country(c).mood, g.window(countryWindow(c)).shown ? 1 : 0, 3),
+           "a country window shows the mood drawn at its visit");
+  }
+}
+
+// What must hold of every game, whatever was clicked before.
+std::string brokenState(const Game& g, Dice& probeDice) {
+  Verdict v;
+  checkWindows(g, v);
+  checkWar(g, v);
+  checkValues(g, v);
+  v.need(hasWayForward(g, probeDice), "some window that is up has a control that works");
+  return v.broken();
+}
+
+std::vector<int> diceOf(const Action& a) {
+  switch (a.act) {
+    case Act::EndTurn: return {10, 20};
+    case Act::VisitCountry: return {3};
+    case Act::BattleStep: return {5, 5};
+    default: return {};
+  }
+}
+
+// Clicks that only move between windows: everything but the windows stays as it was.
+bool onlyMovesWindows(Act act) {
+  switch (act) {
+    case Act::OpenHelp: case Act::CloseHelp: case Act::OpenAbout: case Act::CloseAbout:
+    case Act::OpenDiplomacy: case Act::CloseChooser: case Act::LeaveCountry:
+    case Act::CloseGovernment: case Act::OpenImprovement:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What must hold of one click: what it may change, and what it must leave alone.
+std::string brokenStep(const Game& before, const Action& a, bool done, const Game& after,
+                       const std::vector<int>& thrown) {
+  Verdict v;
+  if (before.quit) v.need(!done, "nothing works once the program has ended");
+  if (!done) {
+    v.need(after == before, "a control that cannot be used changes nothing");
+    v.need(thrown.empty(), "a control that cannot be used throws no die");
+    return v.broken();
+  }
+  v.need(thrown == diceOf(a), "a click throws exactly the dice of its rule");
+  v.need(after.quit == (before.quit || leaves(a.act)), "the program ends exactly by leaving it");
+
+  if (onlyMovesWindows(a.act)) {
+    Game expected = before;
+    expected.windows = after.windows;
+    v.need(after == expected, "moving between windows changes no value");
+  }
+  if (a.act == Act::VisitCountry) {
+    const auto c = static_cast<Country>(a.arg);
+    Game expected = before;
+    expected.windows = after.windows;
+    expected.country(c).mood = after.country(c).mood;
+    for (int r = 0; r < kRungCount; ++r) {
+      const bool was = before.country(c).boxes[r].enabled;
+      v.need(!was || after.country(c).boxes[r].enabled, "a visit never disables a box");
+      expected.country(c).boxes[r].enabled = after.country(c).boxes[r].enabled;
+    }
+    v.need(after == expected, "a visit changes only the windows, the mood and the boxes' locks");
+  }
+  for (Country c : kCountries) {
+    v.need(before.flagEnabled[index(c)] || !after.flagEnabled[index(c)],
+           "a disabled flag stays disabled");
+    const Window w = countryWindow(c);
+    if (!before.window(w).shown && after.window(w).shown)
+      v.need(a.act == Act::VisitCountry && a.arg == index(c) && before.flagEnabled[index(c)],
+             "a country window opens only by its own flag, while the flag is enabled");
+  }
+  for (Front f : kFronts)
+    v.need(before.state.warButtonEnabled[index(f)] || !after.state.warButtonEnabled[index(f)],
+           "a conquered land stays conquered");
+  v.need(after.state.conquests >= before.state.conquests, "conquests never go back");
+  if (a.act != Act::EndTurn)
+    v.need(after.state.month == before.state.month && after.state.year == before.state.year,
+           "only the end of a turn moves the calendar");
+  return v.broken();
+}
+
+// How far the games went, so that a run that never reaches a rare state is noticed.
+struct Tally {
+  long long actions = 0, refused = 0, afterTheEnd = 0, runs = 0;
+  long long turns = 0, victories = 0, turnResignations = 0, battleResignations = 0;
+  long long conquests = 0, summons = 0, summonsBehindEnding = 0, verdicts = 0, unions = 0;
+  long long unifications = 0, improvements = 0, anarchies = 0, spies = 0;
+  long long leftAtStart = 0, exits = 0, closedMain = 0, endedFromEnding = 0;
+
+  void count(const Game& before, const Action& a, bool done, const Game& after) {
+    ++actions;
+    if (before.quit) ++afterTheEnd;
+    if (!done) {
+      ++refused;
+      return;
+    }
+    const auto opened = [&](Window w) { return !before.window(w).shown && after.window(w).shown; };
+    if (a.act == Act::EndTurn) {
+      ++turns;
+      anarchies += after.state.anarchyRoll == 1;
+      spies += after.state.eventRoll == 1;
+    }
+    victories += opened(Window::Victory);
+    if (opened(Window::Resignation))
+      ++(a.act == Act::BattleStep ? battleResignations : turnResignations);
+    conquests += after.state.conquests > before.state.conquests && after.state.conquests <= 3;
+    if (opened(Window::Un)) {
+      ++summons;
+      summonsBehindEnding +=
+          after.window(Window::Victory).shown || after.window(Window::Resignation).shown;
+    }
+    verdicts += a.act == Act::AcceptSummons;
+    improvements += a.act == Act::ConfirmImprovement;
+    for (Country c : kCountries) {
+      unifications += before.flagEnabled[index(c)] && !after.flagEnabled[index(c)];
+      unions += a.act == Act::ClickTreatyBox &&
+                before.box(c, Rung::Union).value != BoxValue::Ticked &&
+                after.box(c, Rung::Union).value == BoxValue::Ticked;
+    }
+    leftAtStart += a.act == Act::CancelStart;
+    exits += a.act == Act::ExitGame;
+    closedMain += a.act == Act::CloseMainWindow;
+    endedFromEnding += a.act == Act::QuitFromEnding;
+  }
+
+  void print(std::ostream& out) const {
+    out << actions << " clicks in " << runs << " runs of the program (" << refused
+        << " refused, " << afterTheEnd << " after the end); " << turns << " turns, " << victories
+        << " victories, " << turnResignations << " resignations by the turn and "
+        << battleResignations << " by a battle, " << conquests << " conquests, " << summons
+        << " UN summons (" << summonsBehindEnding << " behind an ending) and " << verdicts
+        << " verdicts, " << unions << " union-level treaties, " << unifications
+        << " unifications, " << improvements << " improvements, " << anarchies << " anarchies, "
+        << spies << " spies; left " << leftAtStart << " times at the start, " << exits
+        << " by the menu, " << closedMain << " by the close box, " << endedFromEnding
+        << " from an ending window\n";
+  }
+};
+
+// One seed: a thousand clicks; when the program ends, a few more clicks on the ended game, then
+// the game is started again, as a player would.
+std::string playSeed(std::uint64_t seed, int actions, Tally& tally) {
+  WatchedDice dice(seed);
+  SeededDice choices(~seed);
+  SeededDice probeDice(seed);
+  Player player(choices);
+  std::optional<Game> game;
+  std::vector<Action> clicks;
+  int afterTheEnd = 0;
+  int run = 0;
+  for (int step = 0; step < actions; ++step) {
+    if (!game || (game->quit && afterTheEnd == kClicksAfterTheEnd)) {
+      game.emplace(dice);
+      boostStart(*game, choices);
+      clicks.clear();
+      afterTheEnd = 0;
+      ++run;
+      ++tally.runs;
+    }
+    const Action a = game->quit ? player.anything() : player.next(*game);
+    clicks.push_back(a);
+    const Game before = *game;
+    dice.thrown.clear();
+    const bool done = perform(*game, a);
+    if (before.quit) ++afterTheEnd;
+    std::string broken = brokenStep(before, a, done, *game, dice.thrown);
+    if (broken.empty()) broken = brokenState(*game, probeDice);
+    tally.count(before, a, done, *game);
+    if (!broken.empty()) {
+      std::ostringstream out;
+      out << "seed " << seed << ", run " << run << " of the program, click " << step + 1
+          << ": " << broken << "\nclicks of this run:";
+      for (const Action& c : clicks) out << "\n  " << describe(c);
+      return out.str();
+    }
+  }
+  return {};
+}
+
+TEST(Soak, RandomClicksKeepEveryRule) {
+  const long long games = fromEnvironment("VALDARA_SOAK_GAMES").value_or(kDefaultGames);
+  const int actions =
+      static_cast<int>(fromEnvironment("VALDARA_SOAK_ACTIONS").value_or(kDefaultActions));
+  const std::optional<long long> only = fromEnvironment("VALDARA_SOAK_SEED");
+  Tally tally;
+  bool failed = false;
+  for (long long seed = only.value_or(1); seed <= (only ? *only : games); ++seed) {
+    const std::string failure = playSeed(static_cast<std::uint64_t>(seed), actions, tally);
+    if (!failure.empty()) {
+      ADD_FAILURE() << failure << "\nplay it again with VALDARA_SOAK_SEED=" << seed;
+      failed = true;
+      break;
+    }
+  }
+  tally.print(std::cout);
+  if (failed || only || games < kDefaultGames) return;
+  // The default run must reach every rare state, or its checks of them prove nothing.
+  const std::pair<const char*, long long> rareStates[] = {
+      {"a victory", tally.victories},
+      {"a resignation by the turn", tally.turnResignations},
+      {"a resignation by a battle", tally.battleResignations},
+      {"a conquest", tally.conquests},
+      {"the UN summons", tally.summons},
+      {"the UN summons behind an ending window", tally.summonsBehindEnding},
+      {"the UN verdict", tally.verdicts},
+      {"a union-level treaty", tally.unions},
+      {"a unification", tally.unifications},
+      {"an improvement", tally.improvements},
+      {"anarchy", tally.anarchies},
+      {"the spy in Poland", tally.spies},
+      {"leaving at the start", tally.leftAtStart},
+      {"leaving by the menu", tally.exits},
+      {"leaving by the close box", tally.closedMain},
+      {"leaving from an ending window", tally.endedFromEnding},
+  };
+  for (const auto& [state, reached] : rareStates)
+    EXPECT_GT(reached, 0) << "the soak no longer reaches " << state;
+}
+
+}  // namespace
+}  // namespace valdara::test
