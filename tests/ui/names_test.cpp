@@ -73,12 +73,7 @@ QString playWithName(const QString& typed, const QString& expected, bool paint) 
   auto* box = p.control<QLineEdit>(Window::Start, "Text1");
   box->setText(typed);
   p.start();
-  p.game().state.points = 5000;
-  p.game().state.month = 11;
-  p.game().state.year = 2009;
-  p.dice.push(10, 5);
-  p.dice.push(20, 2);
-  p.click(Window::Main, "Command3");
+  p.winAndLoseInOneTurn();
   if (!p.visible(Window::Victory) || !p.visible(Window::Resignation))
     return "the turn did not end the game";
   if (p.game().playerName != expected.toStdString()) return "the game holds another name";

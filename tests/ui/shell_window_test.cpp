@@ -118,12 +118,7 @@ class ShellWindows : public QObject {
     Program p;
     typeName(p, "<img src=x>");
     p.start();
-    p.game().state.points = 5000;
-    p.game().state.month = 11;
-    p.game().state.year = 2009;
-    p.dice.push(10, 5);
-    p.dice.push(20, 2);
-    p.click(Window::Main, "Command3");
+    p.winAndLoseInOneTurn();
     QVERIFY(p.visible(Window::Victory));
     QVERIFY(p.visible(Window::Resignation));
     QCOMPARE(p.text(Window::Victory, "Label2"), QString("<img src=x>"));

@@ -100,6 +100,17 @@ struct Program {
 
   // Start dialog answered with the default name: the main window is up.
   void start() { click(Window::Start, "Command1"); }
+
+  // A button turn at the end of 2009 with the score far past victory: it shows the victory
+  // window and then the resignation window of the year 2010.
+  void winAndLoseInOneTurn() {
+    game().state.points = 5000;
+    game().state.month = 11;
+    game().state.year = 2009;
+    dice.push(10, 5);
+    dice.push(20, 2);
+    click(Window::Main, "Command3");
+  }
 };
 
 }  // namespace valdara::test
