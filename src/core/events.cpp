@@ -2,6 +2,7 @@
 
 #include "core/values.h"
 #include "diplomacy/diplomacy.h"
+#include "government/government.h"
 #include "war/fronts.h"
 
 namespace valdara {
@@ -11,6 +12,8 @@ namespace {
 constexpr int kEventDie = 10;
 constexpr int kAnarchyDie = 20;
 constexpr long long kPolandAttitudeAfterSpy = 70;
+// What anarchy puts in place of the government.
+constexpr FormProfile kAnarchy{"Анархия", 1, 0, 0, 5, 1, 1};
 
 void spyCaughtInPoland(Game& game) {
   appendNews(game, "К сожалению в Польше поймали вашего шпиона => отношения сильно портятся!");
@@ -75,14 +78,9 @@ void anarchy(Game& game) {
              "правительство на что-нибудь другое!");
   s.points -= 5;
   s.opposition -= 1;
-  g.selectedGovernment = "Анархия";
-  s.governmentName = "Анархия";
-  g.pointsPerTurn = 1;
-  g.diplomacyRating = 0;
-  g.militaryRating = 0;
-  g.happinessRating = 5;
-  g.educationRating = 1;
-  g.wealthRating = 1;
+  g.selectedGovernment = kAnarchy.name;
+  s.governmentName = kAnarchy.name;
+  setProfileNumbers(g, kAnarchy);
   // The choice opens again; the logo on the map and the improve button stay as they were.
   g.formButtonsEnabled = true;
   g.acceptCaption = "Принять новую форму правления";

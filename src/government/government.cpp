@@ -30,15 +30,6 @@ constexpr std::array<long long GovernmentProfile::*, 5> kImprovableRatings = {
     &GovernmentProfile::happinessRating, &GovernmentProfile::educationRating,
     &GovernmentProfile::wealthRating};
 
-void setNumbers(GovernmentProfile& g, const FormProfile& row) {
-  g.pointsPerTurn = row.pointsPerTurn;
-  g.diplomacyRating = row.diplomacyRating;
-  g.militaryRating = row.militaryRating;
-  g.happinessRating = row.happinessRating;
-  g.educationRating = row.educationRating;
-  g.wealthRating = row.wealthRating;
-}
-
 // Code 0, left behind by the last confirm, matches no option and raises nothing.
 void raiseRating(GovernmentProfile& g, long long code) {
   if (code >= 1 && code <= static_cast<long long>(kImprovableRatings.size()))
@@ -48,6 +39,15 @@ void raiseRating(GovernmentProfile& g, long long code) {
 }  // namespace
 
 const FormProfile& formProfile(Form form) { return kProfiles[index(form)]; }
+
+void setProfileNumbers(GovernmentProfile& g, const FormProfile& row) {
+  g.pointsPerTurn = row.pointsPerTurn;
+  g.diplomacyRating = row.diplomacyRating;
+  g.militaryRating = row.militaryRating;
+  g.happinessRating = row.happinessRating;
+  g.educationRating = row.educationRating;
+  g.wealthRating = row.wealthRating;
+}
 
 bool openGovernment(Game& game) {
   if (!isUsable(game, Window::Main)) return false;
@@ -64,7 +64,7 @@ bool pickGovernment(Game& game, Form form) {
   if (!isUsable(game, Window::Government) || !game.government.formButtonsEnabled) return false;
   const FormProfile& row = formProfile(form);
   game.government.selectedGovernment = row.name;
-  setNumbers(game.government, row);
+  setProfileNumbers(game.government, row);
   game.state.logo = form;
   return true;
 }

@@ -16,6 +16,8 @@ struct FormProfile {
 };
 
 const FormProfile& formProfile(Form form);
+// Puts the six numbers of a row into force (the name is the caller's business).
+void setProfileNumbers(GovernmentProfile& profile, const FormProfile& row);
 
 // Main window: change-government button or menu item (F7); runs the approval test first.
 bool openGovernment(Game& game);

@@ -10,7 +10,6 @@
 namespace valdara::ui {
 
 namespace {
-constexpr unsigned kCrimson = 0xAF1D6D;
 const LabelStyle kCredit{.font = kSans975};
 const LabelStyle kContact{.background = kCrimson};
 }  // namespace

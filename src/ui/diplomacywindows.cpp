@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/values.h"
 #include "diplomacy/countries.h"
 #include "diplomacy/diplomacy.h"
 #include "ui/controller.h"
@@ -18,18 +17,10 @@ namespace {
 
 constexpr unsigned kTeal = 0x00C0C0;
 constexpr unsigned kRed = 0xFF0000;
-constexpr unsigned kBlack = 0x000000;
 // Every label of these windows stands on the window's own colour.
 const LabelStyle kLabel{.background = kTeal};
 const LabelStyle kWrapping{.background = kTeal, .wrap = true};
 const LabelStyle kCentredWrapping{.background = kTeal, .wrap = true, .centred = true};
-
-// The flag pictures, in the order of Country; the chooser and the country windows share them.
-constexpr const char* kFlagPicture[kCountryCount] = {
-    "flag_estonia", "flag_lithuania", "flag_belarus", "flag_usa",
-    "flag_britain", "flag_russia",    "flag_ukraine", "flag_poland"};
-
-QString number(long long value) { return QString::fromStdString(writeNumber(value)); }
 
 // A country that has joined us is out of diplomacy: its flag turns pale grey, plainly unlike
 // any flag, so the player does not take it for another country.
@@ -192,7 +183,7 @@ ChooserWindow::ChooserWindow(Controller& c)
             twips(600, 0, 3015, 855), kCentredWrapping);
   for (const FlagPlace& f : kFlagPlaces) {
     const CountryInfo& info = countryInfo(f.country);
-    auto* flag = new FlagButton(w, info.flagName, kFlagPicture[index(f.country)],
+    auto* flag = new FlagButton(w, info.flagName, flagPicture(f.country),
                                 twips(f.left, f.top, 975, 975), info.flagToolTip);
     connect(flag, &QAbstractButton::clicked, this, [&c, country = f.country] {
       c.act([country](Game& g) { return visitCountry(g, country); });
@@ -215,7 +206,7 @@ CountryWindow::CountryWindow(Controller& c, Country country)
   QWidget* w = client();
   const CountryInfo& info = countryInfo(country);
   const CountryPlaces& p = kCountryPlaces[index(country)];
-  QLabel* flag = makePicture(w, info.flagName, kFlagPicture[index(country)], at(p.flag, 975, 975));
+  QLabel* flag = makePicture(w, info.flagName, flagPicture(country), at(p.flag, 975, 975));
   flag->setAccessibleName(info.name);
   makeLabel(w, "Label1", "Страна:", at(p.label1, 735, 255), kLabel);
   makeLabel(w, "Label2", info.name, at(p.label2, 1695, 255), kLabel);
@@ -246,9 +237,9 @@ CountryWindow::CountryWindow(Controller& c, Country country)
 
 void CountryWindow::sync(const Game& game) {
   const CountryState& s = game.country(country_);
-  setText(attitude_, number(s.attitude));
+  setText(attitude_, numberText(s.attitude));
   setText(reply_, QString::fromStdString(s.replyText));
-  setText(mood_, number(s.mood));
+  setText(mood_, numberText(s.mood));
   for (int r = 0; r < kRungCount; ++r) {
     const TreatyBox& box = game.box(country_, static_cast<Rung>(r));
     boxes_[r]->setCheckState(checkState(box.value));

@@ -10,9 +10,6 @@
 namespace valdara::ui {
 
 namespace {
-constexpr unsigned kCrimson = 0xAF1D6D;
-constexpr unsigned kYellow = 0xFFFF00;
-constexpr unsigned kBlack = 0x000000;
 const LabelStyle kOnBlack{.foreground = kYellow, .background = kBlack, .font = kSans975};
 }  // namespace
 

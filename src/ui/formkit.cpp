@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "core/values.h"
 #include "ui/bmpfile.h"
 
 // The pictures are compiled into our static library; its resources register only when asked.
@@ -113,6 +114,15 @@ QRect twips(int left, int top, int width, int height) {
 QSize twipsSize(int width, int height) { return QSize(px(width), px(height)); }
 
 QColor rgb(unsigned hex) { return QColor::fromRgb(QRgb(hex)); }
+
+QString numberText(long long value) { return QString::fromStdString(writeNumber(value)); }
+
+const char* flagPicture(Country country) {
+  static constexpr const char* kFlags[kCountryCount] = {
+      "flag_estonia", "flag_lithuania", "flag_belarus", "flag_usa",
+      "flag_britain", "flag_russia",    "flag_ukraine", "flag_poland"};
+  return kFlags[index(country)];
+}
 
 void installDesignFonts() { QApplication::setFont(designFont(kDialogFont)); }
 
@@ -245,11 +255,6 @@ PictureButton::PictureButton(QWidget* parent, const char* id, const QString& cap
 }
 
 QSize PictureButton::sizeHint() const { return size(); }
-
-void PictureButton::keyPressEvent(QKeyEvent* event) {
-  // Space presses it, as on any button; Enter stays free for the window.
-  QAbstractButton::keyPressEvent(event);
-}
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);

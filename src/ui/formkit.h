@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include "core/game.h"
+
 // The form kit: turns the tables of our window designs into widgets. Places and sizes come in
 // twips (15 to a logical pixel); Qt scales logical pixels on high-density screens.
 namespace valdara::ui {
@@ -24,6 +26,15 @@ QRect twips(int left, int top, int width, int height);
 QSize twipsSize(int width, int height);
 
 QColor rgb(unsigned hex);
+
+// Colours that several windows of the game share.
+inline constexpr unsigned kCrimson = 0xAF1D6D;
+inline constexpr unsigned kYellow = 0xFFFF00;
+inline constexpr unsigned kWhite = 0xFFFFFF;
+inline constexpr unsigned kBlack = 0x000000;
+
+// A game value as the windows show it.
+QString numberText(long long value);
 
 // "MS Sans Serif" of the designs, at a size in points of a 96 dpi screen.
 struct FontSpec {
@@ -41,6 +52,8 @@ void installDesignFonts();
 
 // A picture of the game, decoded once; the @2x drawing on high-density screens.
 QPixmap picture(const QString& name);
+// The name of a country's flag picture; the chooser, the country, battle and UN windows share it.
+const char* flagPicture(Country country);
 
 struct LabelStyle {
   unsigned foreground = 0x000000;
@@ -79,7 +92,6 @@ class PictureButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QColor background_;

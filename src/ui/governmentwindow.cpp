@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/values.h"
 #include "government/government.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
@@ -18,15 +17,10 @@ namespace valdara::ui {
 namespace {
 
 constexpr unsigned kGreen = 0x00C000;
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kBlack = 0x000000;
-constexpr unsigned kYellow = 0xFFFF00;
 constexpr unsigned kDarkGrey = 0x404040;
 // Every label of the government window is opaque on the window's own green.
 const LabelStyle kOnGreen{.background = kGreen};
 const LabelStyle kOnGreenWrapped{.background = kGreen, .wrap = true};
-
-QString number(long long value) { return QString::fromStdString(writeNumber(value)); }
 
 // The six numbers of the profile: heading, value label and the field it shows.
 struct ProfileRow {
@@ -180,7 +174,7 @@ void GovernmentWindow::sync(const Game& game) {
   const GovernmentProfile& g = game.government;
   setText(selected_, QString::fromStdString(g.selectedGovernment));
   for (std::size_t i = 0; i < kProfileRows.size(); ++i)
-    setText(numbers_[i], number(g.*kProfileRows[i].field));
+    setText(numbers_[i], numberText(g.*kProfileRows[i].field));
   for (PictureButton* button : forms_) button->setEnabled(g.formButtonsEnabled);
   setText(accept_, QString::fromStdString(g.acceptCaption));
   improve_->setEnabled(g.improveEnabled);
@@ -235,7 +229,7 @@ void ImprovementWindow::sync(const Game& game) {
     options_[i]->setEnabled(im.optionsEnabled);
   }
   group_->setExclusive(true);
-  setText(choice_, number(im.improvementChoice));
+  setText(choice_, numberText(im.improvementChoice));
   ok_->setEnabled(im.okEnabled);
 }
 

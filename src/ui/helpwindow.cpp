@@ -10,8 +10,6 @@ namespace valdara::ui {
 
 namespace {
 
-constexpr unsigned kCrimson = 0xAF1D6D;
-constexpr unsigned kYellow = 0xFFFF00;
 const LabelStyle kHeading{.font = {13.5}, .centred = true};
 const LabelStyle kText{.foreground = kYellow, .font = kSans975, .wrap = true};
 

@@ -5,7 +5,6 @@
 
 #include "core/shell.h"
 #include "core/turn.h"
-#include "core/values.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
 #include "ui/controller.h"
@@ -17,12 +16,8 @@ namespace valdara::ui {
 
 namespace {
 
-constexpr unsigned kCrimson = 0xAF1D6D;
-constexpr unsigned kWhite = 0xFFFFFF;
 const LabelStyle kPanel{.background = kCrimson};
 const LabelStyle kPanelClear{};
-
-QString number(long long value) { return QString::fromStdString(writeNumber(value)); }
 
 QLabel* hiddenLabel(QWidget* parent, const char* id, QRect place) {
   QLabel* label = makeLabel(parent, id, "0", place, kPanel);
@@ -155,17 +150,17 @@ void MainWindow::sync(const Game& game) {
   const GameState& s = game.state;
   setCaption(this, QString::fromStdString(s.caption));
   setText(news_, QString::fromStdString(s.newsLine));
-  setText(month_, number(s.month));
-  setText(year_, number(s.year));
-  setText(points_, number(s.points));
+  setText(month_, numberText(s.month));
+  setText(year_, numberText(s.year));
+  setText(points_, numberText(s.points));
   setText(government_, QString::fromStdString(s.governmentName));
-  setText(opposition_, number(s.opposition));
-  setText(approval_, number(s.approval));
-  setText(troops_, number(s.troops));
-  setText(stability_, number(s.stability));
-  setText(eventRoll_, number(s.eventRoll));
-  setText(anarchyRoll_, number(s.anarchyRoll));
-  setText(conquests_, number(s.conquests));
+  setText(opposition_, numberText(s.opposition));
+  setText(approval_, numberText(s.approval));
+  setText(troops_, numberText(s.troops));
+  setText(stability_, numberText(s.stability));
+  setText(eventRoll_, numberText(s.eventRoll));
+  setText(anarchyRoll_, numberText(s.anarchyRoll));
+  setText(conquests_, numberText(s.conquests));
   for (Front f : kFronts) {
     const bool enabled = s.warButtonEnabled[index(f)];
     warButtons_[index(f)]->setEnabled(enabled);

@@ -14,7 +14,6 @@ namespace valdara::ui {
 
 namespace {
 constexpr unsigned kOlive = 0x404000;
-constexpr unsigned kYellow = 0xFFFF00;
 }  // namespace
 
 StartDialog::StartDialog(Controller& c)

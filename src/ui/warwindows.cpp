@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "core/values.h"
+#include "diplomacy/countries.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "war/fronts.h"
@@ -17,15 +17,8 @@ namespace valdara::ui {
 
 namespace {
 
-constexpr unsigned kCrimson = 0xAF1D6D;
-constexpr unsigned kYellow = 0xFFFF00;
-constexpr unsigned kWhite = 0xFFFFFF;
 constexpr const char* kBattleHeading = "ВОЙНА";
 const LabelStyle kOnCrimson{.foreground = kYellow, .font = kSans975};
-
-// The neighbours' flags, as the diplomacy windows show them; Estonia, Lithuania, Belarus.
-constexpr std::array<const char*, kFrontCount> kEnemyFlagPictures = {
-    "flag_estonia", "flag_lithuania", "flag_belarus"};
 
 // Where a design made pictures into a control array, the index joins the name:
 // "Picture2(1)" is the Estonian flag beside our own "Picture2(2)".
@@ -34,8 +27,6 @@ QByteArray controlName(const char* id, std::optional<int> arrayIndex) {
   if (arrayIndex) name += '(' + QByteArray::number(*arrayIndex) + ')';
   return name;
 }
-
-QString number(long long value) { return QString::fromStdString(writeNumber(value)); }
 
 }  // namespace
 
@@ -57,7 +48,8 @@ BattleWindow::BattleWindow(Controller& c, Front front)
       ->setAccessibleName("Латвия");
   // The enemy's flag reaches above the frame, which clips it, as it was designed.
   makePicture(flags, controlName(info.enemyFlag, info.enemyFlagIndex),
-              kEnemyFlagPictures[index(front)], twips(1080, -120, 975, 975), info.enemyFlagToolTip);
+              flagPicture(info.country), twips(1080, -120, 975, 975),
+              countryInfo(info.country).flagToolTip);
   makeLabel(w, "Label4", "Армий:", twips(840, 2040, 735, 255), {.foreground = kYellow});
   ourArmies_ = makeLabel(w, "Label5", {}, twips(360, 2280, 375, 375), kOnCrimson);
   enemyArmies_ = makeLabel(w, "Label6", {}, twips(1800, 2280, 375, 375), kOnCrimson);
@@ -77,10 +69,10 @@ BattleWindow::BattleWindow(Controller& c, Front front)
 
 void BattleWindow::sync(const Game& game) {
   const BattleState& battle = game.battle(front_);
-  setText(ourArmies_, number(battle.ourArmies));
-  setText(enemyArmies_, number(battle.enemyArmies));
-  setText(ourRoll_, number(battle.ourRoll));
-  setText(enemyRoll_, number(battle.enemyRoll));
+  setText(ourArmies_, numberText(battle.ourArmies));
+  setText(enemyArmies_, numberText(battle.enemyArmies));
+  setText(ourRoll_, numberText(battle.ourRoll));
+  setText(enemyRoll_, numberText(battle.enemyRoll));
 }
 
 namespace {
@@ -108,10 +100,10 @@ UnWindow::UnWindow(Controller& c)
   makePicture(w, "Picture1", "emblem_un", twips(240, 960, 1815, 1575))->setAccessibleName("ООН");
   makeLabel(w, "Label2", "Активные участники форума:", twips(120, 2640, 1935, 615),
             {.font = kSans975, .wrap = true});
-  makePicture(w, "Picture3", "flag_russia", twips(120, 3240, 975, 975),
-              "Нажмите сюда, чтобы установить дипломатию с Россией");
-  makePicture(w, "Picture7", "flag_usa", twips(120, 4320, 975, 975),
-              "Нажмите сюда, чтобы установить дипломатию с США");
+  makePicture(w, "Picture3", flagPicture(Country::Russia), twips(120, 3240, 975, 975),
+              countryInfo(Country::Russia).flagToolTip);
+  makePicture(w, "Picture7", flagPicture(Country::Usa), twips(120, 4320, 975, 975),
+              countryInfo(Country::Usa).flagToolTip);
   makeLabel(w, "Label3", kRussiaStatement, twips(2520, 240, 2775, 2655), kStatement);
   makeLabel(w, "Label4", kUsaStatement, twips(2520, 3000, 2775, 1455), kStatement);
   auto* ok = makeButton(w, "Command1", "ОК", twips(2640, 4800, 615, 495), kSans975);

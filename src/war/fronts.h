@@ -34,7 +34,6 @@ struct FrontInfo {
   long long enemyArmiesAtStart;  // Label6
   const char* enemyFlag;  // object name of the enemy's flag picture
   std::optional<int> enemyFlagIndex;  // its index where the designs made it a control array
-  const char* enemyFlagToolTip;
   Place latviaLabel;  // Label2, "Латвия"
   Place enemyLabel;  // Label3, the enemy's name
   Place enemyRollLabel;  // Label8, hidden
