@@ -2,7 +2,7 @@
 
 #include "bench/steady_game.h"
 #include "core/shell.h"
-#include "core/turn.h"
+#include "turn/turn.h"
 
 namespace {
 

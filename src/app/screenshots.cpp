@@ -8,7 +8,7 @@
 
 #include "core/endings.h"
 #include "core/shell.h"
-#include "core/turn.h"
+#include "turn/turn.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
 #include "ui/controller.h"

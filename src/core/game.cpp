@@ -1,8 +1,5 @@
 #include "core/game.h"
 
-#include "diplomacy/countries.h"
-#include "war/fronts.h"
-
 namespace valdara {
 
 const char* const kOpeningSummary =
@@ -23,6 +20,50 @@ Window battleWindow(Front front) {
   static constexpr std::array<Window, kFrontCount> kWindows = {
       Window::BattleEstonia, Window::BattleLithuania, Window::BattleBelarus};
   return kWindows[index(front)];
+}
+
+namespace {
+
+constexpr TreatyBox kInForce{BoxValue::Ticked, false};
+constexpr TreatyBox kOpen{BoxValue::Unticked, true};
+constexpr TreatyBox kClosed{BoxValue::Unticked, false};
+constexpr TreatyBox kGreyClosed{BoxValue::Grey, false};
+
+// Where each partner stands when the game begins, in the order of Country: its people's
+// attitude, and whether friendship is already in force (Estonia, Lithuania and the USA).
+// Great Britain and Russia show their unification box grey.
+struct CountryStart {
+  long long attitude;
+  TreatyBox friendship;
+  TreatyBox unification;
+};
+constexpr CountryStart kCountryStart[kCountryCount] = {
+    {70, kInForce, kClosed}, {69, kInForce, kClosed}, {50, kOpen, kClosed},
+    {72, kInForce, kClosed}, {59, kOpen, kGreyClosed}, {40, kOpen, kGreyClosed},
+    {47, kOpen, kClosed},    {71, kOpen, kClosed}};
+
+// The enemy's armies in each battle window before the first invasion.
+constexpr long long kEnemyArmiesAtStart[kFrontCount] = {2, 3, 5};
+
+}  // namespace
+
+CountryState initialCountryState(Country country) {
+  const CountryStart& start = kCountryStart[index(country)];
+  CountryState state;  // mood 0 and "Предложений пока не поступало." come with the record
+  state.attitude = start.attitude;
+  // Ceasefire and peace are in force from the start and never change.
+  state.boxes[index(Rung::Ceasefire)] = kInForce;
+  state.boxes[index(Rung::Peace)] = kInForce;
+  state.boxes[index(Rung::Friendship)] = start.friendship;
+  state.boxes[index(Rung::Union)] = kClosed;
+  state.boxes[index(Rung::Unification)] = start.unification;
+  return state;
+}
+
+BattleState initialBattleState(Front front) {
+  BattleState battle;
+  battle.enemyArmies = kEnemyArmiesAtStart[index(front)];
+  return battle;
 }
 
 Game::Game(Dice& gameDice) : dice(&gameDice) {

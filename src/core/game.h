@@ -180,4 +180,8 @@ struct Game {
 
 extern const char* const kOpeningSummary;
 
+// The records of a country window and a battle window as a new game shows them.
+CountryState initialCountryState(Country country);
+BattleState initialBattleState(Front front);
+
 }  // namespace valdara

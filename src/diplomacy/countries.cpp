@@ -16,22 +16,16 @@ constexpr const char* kJustFriends = "Да! Давайте жить дружно
 constexpr const char* kUnion = "Союз";
 constexpr const char* kMerge = "Объединить гос-тва";
 
-constexpr TreatyBox kGranted{BoxValue::Ticked, false};
-constexpr TreatyBox kOpen{BoxValue::Unticked, true};
-
 // One row a country, in the order of Country.
 constexpr CountryInfo kCountryInfo[kCountryCount] = {
     {.name = "Эстония",
      .government = "Республика",
-     .startAttitude = 70,
      .replyHeading = "Статус этонцев:",
      .flagName = "Picture1",
      .flagToolTip = "Нажмите сюда, чтобы установить дипломатию с Эстонией",
-     .friendshipStart = kGranted,
      .friendship = std::nullopt,
      .unionCaption = kUnion,
      .unificationCaption = kMerge,
-     .unificationStart = BoxValue::Unticked,
      .unionLevel = {80, 80, 25, " Латвия заключила союз с Эстонией!", kUnionGranted,
                     kUnionRefusal},
      .unification = {100, 30, " Эстония присоединилась к Латвии!",
@@ -40,15 +34,12 @@ constexpr CountryInfo kCountryInfo[kCountryCount] = {
      .otherBloc = std::nullopt},
     {.name = "Литва",
      .government = "Демократия",
-     .startAttitude = 69,
      .replyHeading = "Статус литовцев:",
      .flagName = "Picture2",
      .flagToolTip = "Нажмите сюда, чтобы установить дипломатию с Литвой",
-     .friendshipStart = kGranted,
      .friendship = std::nullopt,
      .unionCaption = kUnion,
      .unificationCaption = kMerge,
-     .unificationStart = BoxValue::Unticked,
      .unionLevel = {80, 74, 28, " Латвия заключила союз с Литвой!", kUnionGranted,
                     kUnionRefusal},
      .unification = {100, 34, " Литва присоединилась к Латвии!",
@@ -57,15 +48,12 @@ constexpr CountryInfo kCountryInfo[kCountryCount] = {
      .otherBloc = std::nullopt},
     {.name = "Беларусь",
      .government = "Коммунизм",
-     .startAttitude = 50,
      .replyHeading = "Статус Беларусии:",
      .flagName = "Picture9",
      .flagToolTip = "Нажмите сюда, чтобы установить дипломатию с Беларусью",
-     .friendshipStart = kOpen,
      .friendship = FriendshipTerms{55, 10, 10, kJustFriends},
      .unionCaption = kUnion,
      .unificationCaption = kMerge,
-     .unificationStart = BoxValue::Unticked,
      .unionLevel = {89, 89, 20, " Латвия заключила союз с Беларуссией!", kUnionGranted,
                     kUnionRefusal},
      .unification = {100, 25, " Беларусь присоединилась к Латвии!",
@@ -74,16 +62,13 @@ constexpr CountryInfo kCountryInfo[kCountryCount] = {
      .otherBloc = std::nullopt},
     {.name = "США",
      .government = "Демократия",
-     .startAttitude = 72,
      .replyHeading = "Статус американцев:",
      .flagName = "Picture7",
      .flagToolTip = "Нажмите сюда, чтобы установить дипломатию с США",
      // Granted from the start, but with a rule: only the UN summons can clear it.
-     .friendshipStart = kGranted,
      .friendship = FriendshipTerms{58, 10, 10, kJustFriends},
      .unionCaption = "Вступить в НАТО",
      .unificationCaption = "Войти в США",
-     .unificationStart = BoxValue::Unticked,
      .unionLevel = {100, 100, 30, " Латвия вступила в НАТО!", kBlocGranted,
                     "Извините, но такие вы нам не нужны"},
      .unification = {200, 32, " Невероятное событие! Латвия вошла в состав США!",
@@ -92,15 +77,12 @@ constexpr CountryInfo kCountryInfo[kCountryCount] = {
      .otherBloc = Country::Russia},
     {.name = "Великобритания",
      .government = "Монархия",
-     .startAttitude = 59,
      .replyHeading = "Статус британцев:",
      .flagName = "Picture8",
      .flagToolTip = "Нажмите сюда, чтобы установить дипломатию с Великобританией",
-     .friendshipStart = kOpen,
      .friendship = FriendshipTerms{60, 10, 10, kJustFriends},
      .unionCaption = "Вступить в ЕС",
      .unificationCaption = "Войти в Великобританию",
-     .unificationStart = BoxValue::Grey,
      .unionLevel = {90, 90, 28, " Латвия вошла в ЕС!", "Мы вам очень рады!",
                     "Извините, но сейчас мы не можем взять вас в ЕС сейчас!"},
      .unification = {100, 30, " Великобритания присоединилась к Латвии!",
@@ -109,15 +91,12 @@ constexpr CountryInfo kCountryInfo[kCountryCount] = {
      .otherBloc = std::nullopt},
     {.name = "Россия",
      .government = "Демократия",
-     .startAttitude = 40,
      .replyHeading = "Статус русских:",
      .flagName = "Picture3",
      .flagToolTip = "Нажмите сюда, чтобы установить дипломатию с Россией",
-     .friendshipStart = kOpen,
      .friendship = FriendshipTerms{60, 10, 10, kJustFriends},
      .unionCaption = "Войти в СНГ",
      .unificationCaption = kMerge,
-     .unificationStart = BoxValue::Grey,
      .unionLevel = {100, 100, 39, " Латвия вступила в СНГ!", kBlocGranted,
                     "Извините, но пока мы не можем заключить с вами этого сообщения"},
      .unification = {200, 40, " Невероятное событие! Россия объединилась с Латвией!",
@@ -125,15 +104,12 @@ constexpr CountryInfo kCountryInfo[kCountryCount] = {
      .otherBloc = Country::Usa},
     {.name = "Украина",
      .government = "Социализм",
-     .startAttitude = 47,
      .replyHeading = "Статус Украины",
      .flagName = "Picture4",
      .flagToolTip = "Нажмите сюда, чтобы установить дипломатию с Украиной",
-     .friendshipStart = kOpen,
      .friendship = FriendshipTerms{57, 15, 15, "Договорились!"},
      .unionCaption = kUnion,
      .unificationCaption = kMerge,
-     .unificationStart = BoxValue::Unticked,
      .unionLevel = {89, 89, 27, " Латвия заключила союз с Украиной!", kUnionGranted,
                     kUnionRefusal},
      .unification = {100, 37, " Украина присоединилась к Латвии!", "Украина объединилась с Латвией!",
@@ -141,16 +117,13 @@ constexpr CountryInfo kCountryInfo[kCountryCount] = {
      .otherBloc = std::nullopt},
     {.name = "Польша",
      .government = "Республика",
-     .startAttitude = 71,
      .replyHeading = "Статус Польши:",
      .flagName = "Picture5",
      .flagToolTip = "Нажмите сюда, чтобы установить дипломатию с Польшей",
-     .friendshipStart = kOpen,
      .friendship =
          FriendshipTerms{57, 15, 15, "Ладно, давайте улучшим отношения между нашими гос-ми."},
      .unionCaption = kUnion,
      .unificationCaption = kMerge,
-     .unificationStart = BoxValue::Unticked,
      .unionLevel = {92, 92, 25, " Латвия заключила союз с Польшей!", kUnionGranted,
                     kUnionRefusal},
      .unification = {107, 40, " Польша присоединилась к Латвии!", "Польша объединилась с Латвией!",
@@ -161,19 +134,6 @@ constexpr CountryInfo kCountryInfo[kCountryCount] = {
 }  // namespace
 
 const CountryInfo& countryInfo(Country country) { return kCountryInfo[index(country)]; }
-
-CountryState initialCountryState(Country country) {
-  const CountryInfo& info = countryInfo(country);
-  CountryState state;  // mood 0 and "Предложений пока не поступало." come with the record
-  state.attitude = info.startAttitude;
-  // Ceasefire and peace are in force from the start and never change.
-  state.boxes[index(Rung::Ceasefire)] = {BoxValue::Ticked, false};
-  state.boxes[index(Rung::Peace)] = {BoxValue::Ticked, false};
-  state.boxes[index(Rung::Friendship)] = info.friendshipStart;
-  state.boxes[index(Rung::Union)] = {BoxValue::Unticked, false};
-  state.boxes[index(Rung::Unification)] = {info.unificationStart, false};
-  return state;
-}
 
 const char* boxCaption(Country country, Rung rung) {
   switch (rung) {

@@ -46,16 +46,13 @@ struct UnificationTerms {
 struct CountryInfo {
   const char* name;          // Label2 of the country window
   const char* government;    // Label4
-  long long startAttitude;   // Label6 at start
   const char* replyHeading;  // Label8
   const char* flagName;      // object name of the flag, in the chooser and in the country window
   const char* flagToolTip;   // tool tip of the flag in the chooser
-  // Friendship box Check3 at start; a country without friendship terms has no rule on it.
-  TreatyBox friendshipStart;
+  // A country without friendship terms has no rule on its friendship box Check3.
   std::optional<FriendshipTerms> friendship;
   const char* unionCaption;        // Check4
   const char* unificationCaption;  // Check5
-  BoxValue unificationStart;       // grey for Great Britain and Russia
   UnionTerms unionLevel;
   UnificationTerms unification;
   // Granting this country's union-level treaty disables the other bloc's union-level box.
@@ -63,7 +60,6 @@ struct CountryInfo {
 };
 
 const CountryInfo& countryInfo(Country country);
-CountryState initialCountryState(Country country);
 
 // The caption of a treaty box of a country window.
 const char* boxCaption(Country country, Rung rung);

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "core/shell.h"
-#include "core/turn.h"
+#include "turn/turn.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
 #include "ui/controller.h"

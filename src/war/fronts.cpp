@@ -14,7 +14,6 @@ constexpr std::array<FrontInfo, kFrontCount> kFrontTable = {{
         .warToolTip = "Вторжение ваших войск на территорию Эстонии.",
         .windowSize = {2415, 3285},
         .enemyName = "Эстония",
-        .enemyArmiesAtStart = 2,
         .enemyFlag = "Picture2",
         .enemyFlagIndex = 1,
         .latviaLabel = {240, 600},
@@ -34,7 +33,6 @@ constexpr std::array<FrontInfo, kFrontCount> kFrontTable = {{
         .warToolTip = "Вторжение ваших войск на территорию Литвы",
         .windowSize = {2430, 3210},
         .enemyName = "Литва",
-        .enemyArmiesAtStart = 3,
         .enemyFlag = "Picture2",
         .enemyFlagIndex = 0,
         .latviaLabel = {240, 720},
@@ -54,7 +52,6 @@ constexpr std::array<FrontInfo, kFrontCount> kFrontTable = {{
         .warToolTip = "Вторжение ваших войск на территорию Беларуси",
         .windowSize = {2415, 3195},
         .enemyName = "Беларусь",
-        .enemyArmiesAtStart = 5,
         .enemyFlag = "Picture9",
         .enemyFlagIndex = std::nullopt,
         .latviaLabel = {240, 720},
@@ -73,11 +70,5 @@ constexpr std::array<FrontInfo, kFrontCount> kFrontTable = {{
 }  // namespace
 
 const FrontInfo& frontInfo(Front front) { return kFrontTable[index(front)]; }
-
-BattleState initialBattleState(Front front) {
-  BattleState battle;
-  battle.enemyArmies = frontInfo(front).enemyArmiesAtStart;
-  return battle;
-}
 
 }  // namespace valdara

@@ -31,7 +31,6 @@ struct FrontInfo {
   // The battle window.
   Size windowSize;
   const char* enemyName;  // Label3
-  long long enemyArmiesAtStart;  // Label6
   const char* enemyFlag;  // object name of the enemy's flag picture
   std::optional<int> enemyFlagIndex;  // its index where the designs made it a control array
   Place latviaLabel;  // Label2, "Латвия"
@@ -50,6 +49,5 @@ struct FrontInfo {
 };
 
 const FrontInfo& frontInfo(Front front);
-BattleState initialBattleState(Front front);
 
 }  // namespace valdara

@@ -74,22 +74,6 @@ class DiplomacyTest : public GameTest {
 // ---------------------------------------------------------------------------------------------
 // The table of the eight countries and the state that a new game gives them.
 
-TEST(CountryTable, InitialStateFollowsTheTable) {
-  for (Country c : kCountries) {
-    SCOPED_TRACE(latinName(c));
-    const CountryInfo& info = countryInfo(c);
-    const CountryState state = initialCountryState(c);
-    EXPECT_EQ(state.attitude, info.startAttitude);
-    EXPECT_EQ(state.mood, 0);
-    EXPECT_EQ(state.replyText, "Предложений пока не поступало.");
-    EXPECT_EQ(state.boxes[index(Rung::Ceasefire)], (TreatyBox{BoxValue::Ticked, false}));
-    EXPECT_EQ(state.boxes[index(Rung::Peace)], (TreatyBox{BoxValue::Ticked, false}));
-    EXPECT_EQ(state.boxes[index(Rung::Friendship)], info.friendshipStart);
-    EXPECT_EQ(state.boxes[index(Rung::Union)], (TreatyBox{BoxValue::Unticked, false}));
-    EXPECT_EQ(state.boxes[index(Rung::Unification)], (TreatyBox{info.unificationStart, false}));
-  }
-}
-
 TEST(CountryTable, StartingValuesOfPart42) {
   struct Row {
     Country country;
@@ -114,9 +98,14 @@ TEST(CountryTable, StartingValuesOfPart42) {
     SCOPED_TRACE(latinName(row.country));
     const CountryState state = initialCountryState(row.country);
     EXPECT_EQ(state.attitude, row.attitude);
+    EXPECT_EQ(state.mood, 0);
+    EXPECT_EQ(state.replyText, "Предложений пока не поступало.");
+    EXPECT_EQ(state.boxes[index(Rung::Ceasefire)], granted);
+    EXPECT_EQ(state.boxes[index(Rung::Peace)], granted);
     EXPECT_EQ(state.boxes[index(Rung::Friendship)], row.friendship);
+    EXPECT_EQ(state.boxes[index(Rung::Union)], (TreatyBox{BoxValue::Unticked, false}));
     EXPECT_EQ(hasRule(row.country, Rung::Friendship), row.friendshipRule);
-    EXPECT_EQ(state.boxes[index(Rung::Unification)].value, row.unification);
+    EXPECT_EQ(state.boxes[index(Rung::Unification)], (TreatyBox{row.unification, false}));
     EXPECT_FALSE(hasRule(row.country, Rung::Ceasefire));
     EXPECT_FALSE(hasRule(row.country, Rung::Peace));
     EXPECT_TRUE(hasRule(row.country, Rung::Union));
@@ -230,7 +219,7 @@ TEST_P(VisitThresholds, EnableTheBoxesFromTheirThresholdsOn) {
   EXPECT_EQ(box(p.country, Rung::Unification).enabled, p.unificationEnabled);
   // A visit never ticks, unticks or runs anything.
   EXPECT_EQ(box(p.country, Rung::Union).value, BoxValue::Unticked);
-  EXPECT_EQ(box(p.country, Rung::Unification).value, countryInfo(p.country).unificationStart);
+  EXPECT_EQ(box(p.country, Rung::Unification).value, initialCountryState(p.country).boxes[index(Rung::Unification)].value);
   EXPECT_EQ(country(p.country).replyText, "Предложений пока не поступало.");
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/endings.h"
-#include "core/turn.h"
+#include "turn/turn.h"
 #include "core/windows.h"
 #include "test_support.h"
 

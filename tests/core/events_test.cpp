@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/events.h"
-#include "core/turn.h"
+#include "turn/events.h"
+#include "turn/turn.h"
 #include "diplomacy/diplomacy.h"
 #include "test_support.h"
 #include "war/war.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/shell.h"
-#include "core/turn.h"
+#include "turn/turn.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
 #include "test_support.h"

@@ -5,7 +5,7 @@
 
 #include "core/endings.h"
 #include "core/shell.h"
-#include "core/turn.h"
+#include "turn/turn.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
 #include "war/war.h"

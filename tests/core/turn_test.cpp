@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/turn.h"
+#include "turn/turn.h"
 #include "test_support.h"
 
 namespace valdara {

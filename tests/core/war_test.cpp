@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/dice.h"
-#include "core/events.h"
+#include "turn/events.h"
 #include "core/game.h"
 #include "core/shell.h"
 #include "test_support.h"

@@ -1,7 +1,7 @@
-#include "core/turn.h"
+#include "turn/turn.h"
 
 #include "core/endings.h"
-#include "core/events.h"
+#include "turn/events.h"
 #include "core/values.h"
 #include "core/windows.h"
 #include "war/war.h"

@@ -1,4 +1,4 @@
-#include "core/events.h"
+#include "turn/events.h"
 
 #include "core/values.h"
 #include "diplomacy/diplomacy.h"
