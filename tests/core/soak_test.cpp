@@ -68,12 +68,25 @@ bool inRange(long long value, long long low, long long high) {
   return low <= value && value <= high;
 }
 
-// Whether some window that is up has a control that works: the player always has a way on.
+bool isEndingWindow(int window) {
+  return window == index(Window::Victory) || window == index(Window::Resignation);
+}
+
+// Whether some window that is up has a control that leads on: one that works, other than leaving
+// the program (but for the button of an ending window that is up) or typing the name, which
+// works before the start whatever else is broken.
+bool leadsOn(const Game& game, const Action& control) {
+  if (control.act == Act::QuitFromEnding)
+    return isEndingWindow(control.arg) && game.windows[control.arg].shown;
+  return !leaves(control.act) && control.act != Act::SetName;
+}
+
 bool hasWayForward(const Game& game, Dice& probeDice) {
   if (game.quit) return true;
   for (int w = 1; w <= kWindowCount; ++w) {
     if (!game.windows[w].shown) continue;
     for (const Action& control : controlsOn(static_cast<Window>(w))) {
+      if (!leadsOn(game, control)) continue;
       Game trial = game;
       trial.dice = &probeDice;
       if (perform(trial, control)) return true;
@@ -211,6 +224,9 @@ std::string brokenStep(const Game& before, const Action& a, bool done, const Gam
   }
   v.need(thrown == diceOf(a), "a click throws exactly the dice of its rule");
   v.need(after.quit == (before.quit || leaves(a.act)), "the program ends exactly by leaving it");
+  if (a.act == Act::QuitFromEnding)
+    v.need(isEndingWindow(a.arg) && before.windows[a.arg].shown,
+           "only the button of an ending window that is up leaves from an ending");
 
   if (onlyMovesWindows(a.act)) {
     Game expected = before;
