@@ -48,16 +48,49 @@ void lastTurnOf2009(Game& game) {
   game.state.points = 500;
 }
 
-TEST_F(EndingsTest, TheButtonTurnThatReaches2010Resigns) {
+// The last turn of 2009 as each turn ends it: the button turn resigns by the date, whatever the
+// score did first; the menu turn only judges the score.
+struct LastTurnCase {
+  const char* name;
+  long long points;  // before the turn, which takes 10 of them
+  TurnKind kind;
+  bool victory;
+  bool resignation;
+  const char* yearsHeld;
+  const char* yearsWord;
+};
+
+class LastTurn : public test::GameTest, public ::testing::WithParamInterface<LastTurnCase> {};
+
+TEST_P(LastTurn, EndsTheGameAsTheTurnKindSays) {
+  const LastTurnCase& c = GetParam();
   lastTurnOf2009(game);
+  game.state.points = c.points;
   quietTurnDice();
-  endTurn(game, TurnKind::Button);
+  ASSERT_TRUE(endTurn(game, c.kind));
   EXPECT_EQ(game.state.year, 2010);
-  EXPECT_TRUE(game.window(Window::Resignation).shown);
-  EXPECT_EQ(game.resignation.yearsHeld, "9");
-  EXPECT_EQ(game.resignation.yearsWord, "лет");
-  EXPECT_FALSE(game.window(Window::Main).enabled);
+  EXPECT_EQ(game.window(Window::Victory).shown, c.victory);
+  EXPECT_EQ(game.window(Window::Resignation).shown, c.resignation);
+  EXPECT_EQ(game.resignation.yearsHeld, c.yearsHeld);
+  EXPECT_EQ(game.resignation.yearsWord, c.yearsWord);
+  EXPECT_EQ(game.window(Window::Main).enabled, !c.victory && !c.resignation);
+  // Whichever ending is up, its button ends the program.
+  for (Window ending : {Window::Victory, Window::Resignation}) {
+    Game copy = game;
+    EXPECT_EQ(quitFromEnding(copy, ending), copy.window(ending).shown);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, LastTurn,
+    ::testing::Values(
+        LastTurnCase{"ButtonTurnResigns", 500, TurnKind::Button, false, true, "9", "лет"},
+        LastTurnCase{"ButtonTurnWinsAndResigns", 5000, TurnKind::Button, true, true, "9", "лет"},
+        LastTurnCase{"ButtonTurnResignsByScoreAndByDate", -100, TurnKind::Button, false, true,
+                     "9", "лет"},
+        LastTurnCase{"MenuTurnGoesOn", 500, TurnKind::Menu, false, false, "0", "год(а)"},
+        LastTurnCase{"MenuTurnResignsByScore", -100, TurnKind::Menu, false, true, "9", "лет"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EndingsTest, MenuTurnsNeverEndTheGameByTheDate) {
   lastTurnOf2009(game);
@@ -70,28 +103,6 @@ TEST_F(EndingsTest, MenuTurnsNeverEndTheGameByTheDate) {
   quietTurnDice();
   endTurn(game, TurnKind::Button);
   EXPECT_FALSE(game.window(Window::Resignation).shown) << "the date test is equality";
-}
-
-TEST_F(EndingsTest, OneTurnCanShowBothEndings) {
-  game.state.month = 11;
-  game.state.year = 2009;
-  game.state.points = 5000;
-  quietTurnDice();
-  endTurn(game, TurnKind::Button);
-  EXPECT_TRUE(game.window(Window::Victory).shown);
-  EXPECT_TRUE(game.window(Window::Resignation).shown);
-  EXPECT_TRUE(quitFromEnding(game, Window::Resignation));
-  EXPECT_TRUE(game.quit);
-}
-
-TEST_F(EndingsTest, ResignationFilledTwiceInOneTurnKeepsItsFirstWord) {
-  game.state.month = 11;
-  game.state.year = 2009;
-  game.state.points = -100;
-  quietTurnDice();
-  endTurn(game, TurnKind::Button);
-  EXPECT_EQ(game.resignation.yearsHeld, "9");
-  EXPECT_EQ(game.resignation.yearsWord, "лет");
 }
 
 TEST_F(EndingsTest, AnEmptyNameStaysEmpty) {

@@ -66,27 +66,23 @@ TEST_F(MainWindowRules, NothingOnTheMainWindowRespondsWhileAChildIsUp) {
     ASSERT_TRUE(open(g));
     ASSERT_TRUE(g.window(child).shown);
     ASSERT_FALSE(g.window(Window::Main).enabled);
-    const Game before = g;
     for (const auto& [name, rule] : kMainControls) {
+      const Game before = g;
       EXPECT_FALSE(rule(g)) << name << " responded under window " << index(child);
+      EXPECT_TRUE(g == before) << name << " changed the game under window " << index(child);
     }
-    EXPECT_EQ(g.state.month, before.state.month);
-    EXPECT_FALSE(g.quit);
   }
 }
 
 TEST_F(MainWindowRules, HelpAndAboutOpenAndCloseLeavingEverythingAsItWas) {
-  const GameState before = game.state;
+  const Game before = game;
   ASSERT_TRUE(openHelp(game));
   EXPECT_FALSE(openAbout(game));
   EXPECT_TRUE(closeHelp(game));
   EXPECT_FALSE(closeHelp(game));
   ASSERT_TRUE(openAbout(game));
   EXPECT_TRUE(closeAbout(game));
-  EXPECT_TRUE(game.window(Window::Main).enabled);
-  EXPECT_FALSE(game.window(Window::Help).shown);
-  EXPECT_EQ(game.state.newsLine, before.newsLine);
-  EXPECT_EQ(game.state.points, before.points);
+  EXPECT_TRUE(game == before);
 }
 
 TEST_F(MainWindowRules, ExitAndTheCloseBoxEndTheProgram) {

@@ -181,7 +181,8 @@ void checkValues(const Game& g, Verdict& v) {
   }
 }
 
-// What must hold of every game, whatever was clicked before.
+// What must hold of every game, whatever was clicked before: every invariant of a whole game is
+// checked from here, and only from here.
 std::string brokenState(const Game& g, Dice& probeDice) {
   Verdict v;
   checkWindows(g, v);

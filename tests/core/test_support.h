@@ -11,9 +11,16 @@
 namespace valdara::test {
 
 // Dice that give the rolls a test scripted, in order, and fail the test on any roll it did
-// not expect (wrong number of faces, or no roll left).
+// not expect (wrong number of faces, or no roll left) and on any roll left unused when they go:
+// a rule that throws one die too few is as wrong as one that throws one too many.
 class ScriptedDice final : public Dice {
  public:
+  ScriptedDice() = default;
+  ScriptedDice(const ScriptedDice&) = delete;
+  ScriptedDice& operator=(const ScriptedDice&) = delete;
+  ~ScriptedDice() override {
+    if (!rolls_.empty()) ADD_FAILURE() << rolls_.size() << " scripted rolls were left unused";
+  }
   void push(int faces, int face) { rolls_.push_back({faces, face}); }
   bool empty() const { return rolls_.empty(); }
   int roll(int faces) override {
@@ -38,7 +45,6 @@ class GameTest : public ::testing::Test {
   Game game{dice};
 
   void SetUp() override { ASSERT_TRUE(startGame(game)); }
-  void TearDown() override { EXPECT_TRUE(dice.empty()) << "scripted rolls were left unused"; }
 
   // The dice of one turn with no event and no anarchy.
   void quietTurnDice() {

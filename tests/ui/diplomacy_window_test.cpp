@@ -61,8 +61,7 @@ void DiplomacyWindowTest::polandGrantsFriendship() {
   QVERIFY(!p.visible(Window::Poland));
   QVERIFY(p.visible(Window::Main));
   QVERIFY(p.window(Window::Main)->isEnabled());
-  QVERIFY(p.dice.empty());
-  QVERIFY(!p.dice.unexpected);
+  QVERIFY(p.diceSpent());
 }
 
 // Ukraine stands fourth in the chooser but seventh among the countries: the right flag greys.
@@ -79,7 +78,7 @@ void DiplomacyWindowTest::disabledFlagIgnoresClicks() {
   p.dice.push(3, 1);
   p.click(Window::Chooser, "Picture7");
   QVERIFY(p.visible(Window::Usa));
-  QVERIFY(!p.dice.unexpected);
+  QVERIFY(p.diceSpent());
 }
 
 void DiplomacyWindowTest::boxesShowTheirThreeValues() {
@@ -103,6 +102,7 @@ void DiplomacyWindowTest::boxesShowTheirThreeValues() {
     QCOMPARE(box->checkState(), c.state);
     QCOMPARE(box->isEnabled(), c.enabled);
   }
+  QVERIFY(p.diceSpent());
 }
 
 // Tab goes from the end of the upper row of flags to the start of the lower one; Space visits.
@@ -127,6 +127,7 @@ void DiplomacyWindowTest::keyboardWalksTheFlagsAndPressesWithSpace() {
   QTest::keyClick(britain->focusWidget(), Qt::Key_Space);
   QVERIFY(!p.visible(Window::GreatBritain));
   QVERIFY(p.window(Window::Main)->isEnabled());
+  QVERIFY(p.diceSpent());
 }
 
 void DiplomacyWindowTest::textsFitTheirControls_data() {

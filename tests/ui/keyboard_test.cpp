@@ -148,8 +148,7 @@ class Keyboard : public QObject {
     QVERIFY(type(Qt::Key_Space));
     QVERIFY(!p.visible(Window::Help));
     QVERIFY(hasKeyboard(p, Window::Main));
-    QVERIFY(!p.dice.unexpected);
-    QVERIFY(p.dice.empty());
+    QVERIFY(p.diceSpent());
     QVERIFY(!p.ended);
   }
 

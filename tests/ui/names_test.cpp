@@ -76,6 +76,7 @@ QString playWithName(const QString& typed, const QString& expected, bool paint) 
   p.winAndLoseInOneTurn();
   if (!p.visible(Window::Victory) || !p.visible(Window::Resignation))
     return "the turn did not end the game";
+  if (!p.diceSpent()) return "the turn did not throw its two dice";
   if (p.game().playerName != expected.toStdString()) return "the game holds another name";
   if (box->text() != expected) return "the name box shows another name";
   if (shownCaption(p) != kTitle + expected) return "the caption shows another name";

@@ -112,6 +112,7 @@ class ShellWindows : public QObject {
     activate(p, Window::Main);
     p.key(Window::Main, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(p.ended);
+    QVERIFY(p.diceSpent());
   }
 
   void endingWindowsShowTheNameLiterally() {
@@ -128,6 +129,7 @@ class ShellWindows : public QObject {
     QVERIFY(!p.window(Window::Main)->isEnabled());
     p.click(Window::Victory, "Command1");
     QVERIFY(p.ended);
+    QVERIFY(p.diceSpent());
   }
 
   void aHugeNameNeitherHangsNorCrashes() {
@@ -142,6 +144,7 @@ class ShellWindows : public QObject {
     QVERIFY(p.visible(Window::Resignation));
     QCOMPARE(p.text(Window::Resignation, "Label2").size(), name.size());
     QCOMPARE(p.text(Window::Resignation, "Label4"), QString("полгода"));
+    QVERIFY(p.diceSpent());
   }
 };
 

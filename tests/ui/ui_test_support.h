@@ -67,6 +67,9 @@ struct Program {
 
   Game& game() { return controller->game(); }
 
+  // Every scripted roll was thrown, and no other: a test that scripts dice ends by asking this.
+  bool diceSpent() const { return dice.empty() && !dice.unexpected; }
+
   ui::GameWindow* window(Window id) const { return controller->existing(id); }
 
   // A control of a window by its object name; nullptr when the window was never shown.

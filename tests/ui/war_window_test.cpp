@@ -70,7 +70,7 @@ void WarWindowTest::battleWonConquersEstonia() {
     QCOMPARE(p.text(Window::BattleEstonia, "Label5"), press.ourArmies);
     QCOMPARE(p.text(Window::BattleEstonia, "Label6"), press.enemyArmies);
   }
-  QVERIFY(p.dice.empty() && !p.dice.unexpected);
+  QVERIFY(p.diceSpent());
 
   QVERIFY(!p.visible(Window::BattleEstonia));
   auto* war = p.control<QAbstractButton>(Window::Main, "Command6");
@@ -98,6 +98,7 @@ void WarWindowTest::battleLostShowsResignation() {
   // Lithuania stands: its war button is greyed only with the whole main window.
   QVERIFY(
       p.control<QAbstractButton>(Window::Main, "Command4")->isEnabledTo(p.window(Window::Main)));
+  QVERIFY(p.diceSpent());
 }
 
 void WarWindowTest::unOkAcceptsTheVerdict() {
@@ -118,7 +119,7 @@ void WarWindowTest::unOkAcceptsTheVerdict() {
   QCOMPARE(p.text(Window::Main, "Label5"), points);
   QVERIFY(p.text(Window::Main, "Label1")
               .endsWith("*Вас вызвали в ООН. В итоге отношения с Россией и США попортились!"));
-  QVERIFY(p.dice.empty() && !p.dice.unexpected);
+  QVERIFY(p.diceSpent());
 }
 
 void WarWindowTest::everyTextFitsItsBox() {
