@@ -3,6 +3,8 @@
 // table, never read off the code, and the whole game is compared afterwards so
 // that nothing else may change.
 
+#include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/windows.h"
 #include "diplomacy/countries.h"
 #include "diplomacy/diplomacy.h"
+#include "war/war.h"
 #include "test_support.h"
 
 namespace valdara {
@@ -37,6 +40,140 @@ std::string repeated(const char* message, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += message;
   return text;
+}
+
+// What the game's rules say of each country, written out here rather than read from the table
+// under test, so that a wrong number or text in that table shows.
+struct FriendshipRule {
+  long long threshold;
+  long long points;
+  long long gain;
+  const char* reply;
+};
+struct UnionRule {
+  long long enabledFrom;  // the chooser's threshold
+  long long threshold;    // the rule's own
+  long long points;
+  const char* message;
+  const char* reply;
+  const char* refusal;
+};
+struct UnificationRule {
+  long long threshold;  // the chooser's and the rule's
+  long long points;
+  const char* message;
+  const char* reply;
+  const char* refusal;
+};
+struct CountryRules {
+  Country country;
+  const char* name;
+  const char* government;
+  const char* replyHeading;
+  const char* flag;
+  const char* flagToolTip;
+  const char* unionCaption;
+  const char* unificationCaption;
+  long long attitude;       // at the start
+  bool friendsAtStart;      // friendship ticked and disabled from the start
+  BoxValue unificationBox;  // at the start
+  std::optional<FriendshipRule> friendship;
+  UnionRule unionLevel;
+  UnificationRule unification;
+  std::optional<Country> otherBloc;
+};
+
+constexpr const char* kU =
+    "Извините, но сейчас мы не можем заключить союз с вами. Постарайтесь улучшить отношение к "
+    "вам нашего народа.";
+constexpr const char* kV = "Извините, но народ не хочет присоединяться к Латвии сейчас.";
+constexpr const char* kAllied = "Очень хорошо! Заключаем союз немедленно!";
+constexpr const char* kTaken = "Очень хорошо! Мы вас берём!";
+constexpr const char* kLiveTogether = "Да! Давайте жить дружно!";
+
+const CountryRules kRules[] = {
+    {Country::Estonia, "Эстония", "Республика", "Статус этонцев:", "Picture1",
+     "Нажмите сюда, чтобы установить дипломатию с Эстонией", "Союз", "Объединить гос-тва", 70,
+     true, BoxValue::Unticked, std::nullopt,
+     {80, 80, 25, " Латвия заключила союз с Эстонией!", kAllied, kU},
+     {100, 30, " Эстония присоединилась к Латвии!",
+      "Эстония присоединилась к Латвии из-за результатов народного референдума!", kV},
+     std::nullopt},
+    {Country::Lithuania, "Литва", "Демократия", "Статус литовцев:", "Picture2",
+     "Нажмите сюда, чтобы установить дипломатию с Литвой", "Союз", "Объединить гос-тва", 69, true,
+     BoxValue::Unticked, std::nullopt,
+     {80, 74, 28, " Латвия заключила союз с Литвой!", kAllied, kU},
+     {100, 34, " Литва присоединилась к Латвии!",
+      "Литва присоединилась к Латвии из-за результатов народного референдума!", kV},
+     std::nullopt},
+    {Country::Belarus, "Беларусь", "Коммунизм", "Статус Беларусии:", "Picture9",
+     "Нажмите сюда, чтобы установить дипломатию с Беларусью", "Союз", "Объединить гос-тва", 50,
+     false, BoxValue::Unticked, FriendshipRule{55, 10, 10, kLiveTogether},
+     {89, 89, 20, " Латвия заключила союз с Беларуссией!", kAllied, kU},
+     {100, 25, " Беларусь присоединилась к Латвии!",
+      "Беларусь присоединилась к Латвии из-за результатов народного референдума!", kV},
+     std::nullopt},
+    {Country::Usa, "США", "Демократия", "Статус американцев:", "Picture7",
+     "Нажмите сюда, чтобы установить дипломатию с США", "Вступить в НАТО", "Войти в США", 72, true,
+     BoxValue::Unticked, FriendshipRule{58, 10, 10, kLiveTogether},
+     {100, 100, 30, " Латвия вступила в НАТО!", kTaken, "Извините, но такие вы нам не нужны"},
+     {200, 32, " Невероятное событие! Латвия вошла в состав США!",
+      "Латвия вошла в США из-за результатов народного референдума!", "Вы что, с ума сошли?"},
+     Country::Russia},
+    {Country::GreatBritain, "Великобритания", "Монархия", "Статус британцев:", "Picture8",
+     "Нажмите сюда, чтобы установить дипломатию с Великобританией", "Вступить в ЕС",
+     "Войти в Великобританию", 59, false, BoxValue::Grey,
+     FriendshipRule{60, 10, 10, kLiveTogether},
+     {90, 90, 28, " Латвия вошла в ЕС!", "Мы вам очень рады!",
+      "Извините, но сейчас мы не можем взять вас в ЕС сейчас!"},
+     {100, 30, " Великобритания присоединилась к Латвии!",
+      "Латвия присоединилась к Великобритании в результате народного референдума!",
+      "Нет, мы вас пока не берём"},
+     std::nullopt},
+    {Country::Russia, "Россия", "Демократия", "Статус русских:", "Picture3",
+     "Нажмите сюда, чтобы установить дипломатию с Россией", "Войти в СНГ", "Объединить гос-тва",
+     40, false, BoxValue::Grey, FriendshipRule{60, 10, 10, kLiveTogether},
+     {100, 100, 39, " Латвия вступила в СНГ!", kTaken,
+      "Извините, но пока мы не можем заключить с вами этого сообщения"},
+     {200, 40, " Невероятное событие! Россия объединилась с Латвией!",
+      "Россия объединилась с Латвией.", "Мы пока ещё не готовы к этому."},
+     Country::Usa},
+    {Country::Ukraine, "Украина", "Социализм", "Статус Украины", "Picture4",
+     "Нажмите сюда, чтобы установить дипломатию с Украиной", "Союз", "Объединить гос-тва", 47,
+     false, BoxValue::Unticked, FriendshipRule{57, 15, 15, "Договорились!"},
+     {89, 89, 27, " Латвия заключила союз с Украиной!", kAllied, kU},
+     {100, 37, " Украина присоединилась к Латвии!", "Украина объединилась с Латвией!", kV},
+     std::nullopt},
+    {Country::Poland, "Польша", "Республика", "Статус Польши:", "Picture5",
+     "Нажмите сюда, чтобы установить дипломатию с Польшей", "Союз", "Объединить гос-тва", 71,
+     false, BoxValue::Unticked,
+     FriendshipRule{57, 15, 15, "Ладно, давайте улучшим отношения между нашими гос-ми."},
+     {92, 92, 25, " Латвия заключила союз с Польшей!", kAllied, kU},
+     {107, 40, " Польша присоединилась к Латвии!", "Польша объединилась с Латвией!", kV},
+     std::nullopt},
+};
+
+const CountryRules& rulesOf(Country country) {
+  for (const CountryRules& r : kRules)
+    if (r.country == country) return r;
+  ADD_FAILURE() << "no rules written for " << latinName(country);
+  return kRules[0];
+}
+
+constexpr TreatyBox kInForce{BoxValue::Ticked, false};
+constexpr TreatyBox kOpenBox{BoxValue::Unticked, true};
+constexpr TreatyBox kLocked{BoxValue::Unticked, false};
+
+// A country window as a new game shows it.
+CountryState startOf(Country country) {
+  const CountryRules& r = rulesOf(country);
+  CountryState s;
+  s.attitude = r.attitude;
+  s.mood = 0;
+  s.replyText = "Предложений пока не поступало.";
+  s.boxes = {kInForce, kInForce, r.friendsAtStart ? kInForce : kOpenBox, kLocked,
+             TreatyBox{r.unificationBox, false}};
+  return s;
 }
 
 class DiplomacyTest : public GameTest {
@@ -74,75 +211,44 @@ class DiplomacyTest : public GameTest {
 // ---------------------------------------------------------------------------------------------
 // The table of the eight countries and the state that a new game gives them.
 
-TEST(CountryTable, StartingValuesOfPart42) {
-  struct Row {
-    Country country;
-    long long attitude;
-    TreatyBox friendship;
-    bool friendshipRule;
-    BoxValue unification;
-  };
-  const TreatyBox granted{BoxValue::Ticked, false};
-  const TreatyBox open{BoxValue::Unticked, true};
-  const Row rows[] = {
-      {Country::Estonia, 70, granted, false, BoxValue::Unticked},
-      {Country::Lithuania, 69, granted, false, BoxValue::Unticked},
-      {Country::Belarus, 50, open, true, BoxValue::Unticked},
-      {Country::Usa, 72, granted, true, BoxValue::Unticked},
-      {Country::GreatBritain, 59, open, true, BoxValue::Grey},
-      {Country::Russia, 40, open, true, BoxValue::Grey},
-      {Country::Ukraine, 47, open, true, BoxValue::Unticked},
-      {Country::Poland, 71, open, true, BoxValue::Unticked},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(latinName(row.country));
-    const CountryState state = initialCountryState(row.country);
-    EXPECT_EQ(state.attitude, row.attitude);
+TEST(CountryTable, ANewGameStartsEveryCountryAsTheRulesSay) {
+  ScriptedDice dice;
+  const Game game{dice};
+  for (const CountryRules& r : kRules) {
+    SCOPED_TRACE(latinName(r.country));
+    const CountryState& state = game.country(r.country);
+    const CountryState expected = startOf(r.country);
+    EXPECT_EQ(state.attitude, r.attitude);
     EXPECT_EQ(state.mood, 0);
-    EXPECT_EQ(state.replyText, "Предложений пока не поступало.");
-    EXPECT_EQ(state.boxes[index(Rung::Ceasefire)], granted);
-    EXPECT_EQ(state.boxes[index(Rung::Peace)], granted);
-    EXPECT_EQ(state.boxes[index(Rung::Friendship)], row.friendship);
-    EXPECT_EQ(state.boxes[index(Rung::Union)], (TreatyBox{BoxValue::Unticked, false}));
-    EXPECT_EQ(hasRule(row.country, Rung::Friendship), row.friendshipRule);
-    EXPECT_EQ(state.boxes[index(Rung::Unification)], (TreatyBox{row.unification, false}));
-    EXPECT_FALSE(hasRule(row.country, Rung::Ceasefire));
-    EXPECT_FALSE(hasRule(row.country, Rung::Peace));
-    EXPECT_TRUE(hasRule(row.country, Rung::Union));
-    EXPECT_TRUE(hasRule(row.country, Rung::Unification));
+    EXPECT_EQ(state.replyText, expected.replyText);
+    for (int rung = 0; rung < kRungCount; ++rung)
+      EXPECT_EQ(state.boxes[rung], expected.boxes[rung]) << "rung " << rung;
+    EXPECT_TRUE(game.flagEnabled[index(r.country)]);
+    // Estonia and Lithuania have no friendship rule; no country has a rule on its lowest rungs.
+    EXPECT_EQ(hasRule(r.country, Rung::Friendship), r.friendship.has_value());
+    EXPECT_FALSE(hasRule(r.country, Rung::Ceasefire));
+    EXPECT_FALSE(hasRule(r.country, Rung::Peace));
+    EXPECT_TRUE(hasRule(r.country, Rung::Union));
+    EXPECT_TRUE(hasRule(r.country, Rung::Unification));
   }
 }
 
 TEST(CountryTable, TextsForTheWindows) {
-  const CountryInfo& estonia = countryInfo(Country::Estonia);
-  EXPECT_STREQ(estonia.name, "Эстония");
-  EXPECT_STREQ(estonia.replyHeading, "Статус этонцев:");
-  EXPECT_STREQ(estonia.flagName, "Picture1");
-  EXPECT_STREQ(estonia.flagToolTip, "Нажмите сюда, чтобы установить дипломатию с Эстонией");
-  EXPECT_STREQ(countryInfo(Country::Usa).flagName, "Picture7");
-  EXPECT_STREQ(countryInfo(Country::Ukraine).replyHeading, "Статус Украины");
-  EXPECT_STREQ(countryInfo(Country::Ukraine).government, "Социализм");
-  EXPECT_STREQ(boxCaption(Country::Usa, Rung::Union), "Вступить в НАТО");
-  EXPECT_STREQ(boxCaption(Country::GreatBritain, Rung::Unification), "Войти в Великобританию");
-  EXPECT_STREQ(boxCaption(Country::Russia, Rung::Ceasefire), "Прекращение огня");
-  EXPECT_STREQ(boxCaption(Country::Poland, Rung::Friendship), "Дружба");
-  EXPECT_EQ(countryInfo(Country::Usa).otherBloc, Country::Russia);
-  EXPECT_EQ(countryInfo(Country::Russia).otherBloc, Country::Usa);
-  // Each flag has its own object name.
-  for (Country a : kCountries) {
-    for (Country b : kCountries) {
-      if (a != b) {
-        EXPECT_STRNE(countryInfo(a).flagName, countryInfo(b).flagName);
-      }
-    }
+  for (const CountryRules& r : kRules) {
+    SCOPED_TRACE(latinName(r.country));
+    const CountryInfo& info = countryInfo(r.country);
+    EXPECT_STREQ(info.name, r.name);
+    EXPECT_STREQ(info.government, r.government);
+    EXPECT_STREQ(info.replyHeading, r.replyHeading);
+    EXPECT_STREQ(info.flagName, r.flag);
+    EXPECT_STREQ(info.flagToolTip, r.flagToolTip);
+    EXPECT_STREQ(boxCaption(r.country, Rung::Ceasefire), "Прекращение огня");
+    EXPECT_STREQ(boxCaption(r.country, Rung::Peace), "Мирный договор");
+    EXPECT_STREQ(boxCaption(r.country, Rung::Friendship), "Дружба");
+    EXPECT_STREQ(boxCaption(r.country, Rung::Union), r.unionCaption);
+    EXPECT_STREQ(boxCaption(r.country, Rung::Unification), r.unificationCaption);
+    EXPECT_EQ(info.otherBloc, r.otherBloc);
   }
-}
-
-TEST(CountryTable, TheGameStartsFromTheTable) {
-  ScriptedDice dice;
-  Game game{dice};
-  for (Country c : kCountries) EXPECT_TRUE(game.country(c) == initialCountryState(c));
-  for (Country c : kCountries) EXPECT_TRUE(game.flagEnabled[index(c)]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -193,11 +299,9 @@ TEST_F(DiplomacyTest, InANewGameAVisitEnablesNoUpperBox) {
     EXPECT_FALSE(box(c, Rung::Union).enabled);
     EXPECT_FALSE(box(c, Rung::Unification).enabled);
     leave(c);
-    EXPECT_TRUE(game.country(c) == [&] {
-      CountryState s = initialCountryState(c);
-      s.mood = 1;
-      return s;
-    }());
+    CountryState expected = startOf(c);
+    expected.mood = 1;
+    EXPECT_TRUE(game.country(c) == expected);
   }
 }
 
@@ -215,35 +319,36 @@ TEST_P(VisitThresholds, EnableTheBoxesFromTheirThresholdsOn) {
   const ThresholdCase& p = GetParam();
   country(p.country).attitude = p.attitude;
   visit(p.country, 3);
+  // A visit never ticks, unticks or runs anything: it only unlocks.
+  CountryState expected = startOf(p.country);
+  expected.attitude = p.attitude;
+  expected.mood = 3;
+  expected.boxes[index(Rung::Union)].enabled = p.unionEnabled;
+  expected.boxes[index(Rung::Unification)].enabled = p.unificationEnabled;
   EXPECT_EQ(box(p.country, Rung::Union).enabled, p.unionEnabled);
   EXPECT_EQ(box(p.country, Rung::Unification).enabled, p.unificationEnabled);
-  // A visit never ticks, unticks or runs anything.
-  EXPECT_EQ(box(p.country, Rung::Union).value, BoxValue::Unticked);
-  EXPECT_EQ(box(p.country, Rung::Unification).value, initialCountryState(p.country).boxes[index(Rung::Unification)].value);
-  EXPECT_EQ(country(p.country).replyText, "Предложений пока не поступало.");
+  EXPECT_TRUE(country(p.country) == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Part41, VisitThresholds,
-    ::testing::Values(ThresholdCase{Country::Estonia, 79, false, false},
-                      ThresholdCase{Country::Estonia, 80, true, false},
-                      ThresholdCase{Country::Estonia, 99, true, false},
-                      ThresholdCase{Country::Estonia, 100, true, true},
-                      ThresholdCase{Country::Lithuania, 79, false, false},
-                      ThresholdCase{Country::Belarus, 88, false, false},
-                      ThresholdCase{Country::Belarus, 89, true, false},
-                      ThresholdCase{Country::GreatBritain, 90, true, false},
-                      ThresholdCase{Country::GreatBritain, 100, true, true},
-                      ThresholdCase{Country::Usa, 199, true, false},
-                      ThresholdCase{Country::Usa, 200, true, true},
-                      ThresholdCase{Country::Poland, 91, false, false},
-                      ThresholdCase{Country::Poland, 92, true, false},
-                      ThresholdCase{Country::Poland, 106, true, false},
-                      ThresholdCase{Country::Poland, 107, true, true}),
-    [](const auto& info) {
-      return std::string(latinName(info.param.country)) + "_" +
-             std::to_string(info.param.attitude);
-    });
+// Each country one below and at each of its two thresholds.
+std::vector<ThresholdCase> thresholdCases() {
+  std::vector<ThresholdCase> cases;
+  for (const CountryRules& r : kRules) {
+    const long long unionFrom = r.unionLevel.enabledFrom;
+    const long long unificationFrom = r.unification.threshold;
+    cases.push_back({r.country, unionFrom - 1, false, false});
+    cases.push_back({r.country, unionFrom, true, false});
+    cases.push_back({r.country, unificationFrom - 1, true, false});
+    cases.push_back({r.country, unificationFrom, true, true});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Visit, VisitThresholds, ::testing::ValuesIn(thresholdCases()),
+                         [](const auto& info) {
+                           return std::string(latinName(info.param.country)) + "_" +
+                                  std::to_string(info.param.attitude);
+                         });
 
 TEST_F(DiplomacyTest, ABoxEnabledEarlierStaysEnabledWhenAttitudeFalls) {
   country(Country::Poland).attitude = 107;
@@ -356,7 +461,7 @@ TEST_F(DiplomacyTest, BoxesWithoutARuleOnlyStoreTheValue) {
 enum class Change {
   ToTicked,              // the player clicks an unticked box (or a grey one, which turns ticked)
   ToUntickedByClick,     // the player clicks a ticked box that a visit enabled again
-  ToUntickedFromOutside  // another Part clears the box while the window is hidden
+  ToUntickedFromOutside  // the spy or the UN clears the box while the window is hidden
 };
 enum class Result { BelowThreshold, Granted, Refused };
 
@@ -391,8 +496,8 @@ class UnionOutcome : public DiplomacyTest, public ::testing::WithParamInterface<
 TEST_P(UnionOutcome, FollowsTheTable) {
   const UnionCase& p = GetParam();
   const Country c = p.country;
-  const CountryInfo& info = countryInfo(c);
-  const UnionTerms& terms = info.unionLevel;
+  const CountryRules& info = rulesOf(c);
+  const UnionRule& terms = info.unionLevel;
   const int mood = p.result == Result::Refused ? 3 : 1;
   const long long attitude =
       p.result == Result::BelowThreshold ? terms.threshold - 1 : terms.threshold;
@@ -421,7 +526,7 @@ TEST_P(UnionOutcome, FollowsTheTable) {
       b = {BoxValue::Ticked, false};
       expected.state.points += grantRuns(p.change) * terms.points;
       expected.state.newsLine += repeated(terms.message, grantRuns(p.change));
-      s.replyText = terms.grantedReply;
+      s.replyText = terms.reply;
       expected.state.opposition += 2 * grantRuns(p.change);
       if (info.otherBloc) expected.box(*info.otherBloc, Rung::Union).enabled = false;
       break;
@@ -439,19 +544,27 @@ TEST_P(UnionOutcome, FollowsTheTable) {
   expectGame(expected);
 }
 
+// Every change for the countries that show the mechanism; the player's click alone for the
+// others, which pins their numbers and texts.
+std::vector<Change> changesOf(Country c, std::initializer_list<Country> everyChange) {
+  for (Country each : everyChange)
+    if (each == c)
+      return {Change::ToTicked, Change::ToUntickedByClick, Change::ToUntickedFromOutside};
+  return {Change::ToTicked};
+}
+
 std::vector<UnionCase> unionCases() {
   std::vector<UnionCase> cases;
   // Estonia plain; Lithuania's rule grants below its enabling threshold; the two blocs; the EU.
-  for (Country c : {Country::Estonia, Country::Lithuania, Country::Usa, Country::Russia,
-                    Country::GreatBritain})
-    for (Change change :
-         {Change::ToTicked, Change::ToUntickedByClick, Change::ToUntickedFromOutside})
+  for (Country c : kCountries)
+    for (Change change : changesOf(c, {Country::Estonia, Country::Lithuania, Country::Usa,
+                                       Country::Russia, Country::GreatBritain}))
       for (Result result : {Result::BelowThreshold, Result::Granted, Result::Refused})
         cases.push_back({c, change, result});
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Part42, UnionOutcome, ::testing::ValuesIn(unionCases()),
+INSTANTIATE_TEST_SUITE_P(Treaty, UnionOutcome, ::testing::ValuesIn(unionCases()),
                          [](const auto& info) {
                            return std::string(latinName(info.param.country)) + "_" +
                                   changeName(info.param.change) + "_" +
@@ -473,8 +586,8 @@ class UnificationOutcome : public DiplomacyTest,
 TEST_P(UnificationOutcome, FollowsTheTable) {
   const UnificationCase& p = GetParam();
   const Country c = p.country;
-  const CountryInfo& info = countryInfo(c);
-  const UnificationTerms& terms = info.unification;
+  const CountryRules& info = rulesOf(c);
+  const UnificationRule& terms = info.unification;
   // Refused with mood 1 (the union's own mood) or 3, by country, so that both are seen.
   const int refusedMood = index(c) % 2 == 0 ? 3 : 1;
   const int mood = p.result == Result::Refused ? refusedMood : 2;
@@ -509,7 +622,7 @@ TEST_P(UnificationOutcome, FollowsTheTable) {
       expected.flagEnabled[index(c)] = false;
       unionBox.enabled = false;
       if (p.unionTicked) {
-        s.replyText = terms.grantedReply;
+        s.replyText = terms.reply;
         expected.state.opposition += 2 * grantRuns(p.change);
       } else {
         // Ticking the union box with mood 2 runs the union rule, which refuses twice.
@@ -533,17 +646,16 @@ TEST_P(UnificationOutcome, FollowsTheTable) {
 
 std::vector<UnificationCase> unificationCases() {
   std::vector<UnificationCase> cases;
-  // Great Britain's box starts grey: its "to ticked" case is the player's click on grey.
-  for (Country c : {Country::Estonia, Country::Lithuania, Country::Usa, Country::GreatBritain,
-                    Country::Poland})
-    for (Change change :
-         {Change::ToTicked, Change::ToUntickedByClick, Change::ToUntickedFromOutside})
+  // Great Britain's and Russia's boxes start grey: their "to ticked" case is a click on grey.
+  for (Country c : kCountries)
+    for (Change change : changesOf(c, {Country::Estonia, Country::Lithuania, Country::Usa,
+                                       Country::GreatBritain, Country::Poland}))
       for (Result result : {Result::BelowThreshold, Result::Granted, Result::Refused})
         for (bool unionTicked : {true, false}) cases.push_back({c, change, result, unionTicked});
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Part42, UnificationOutcome, ::testing::ValuesIn(unificationCases()),
+INSTANTIATE_TEST_SUITE_P(Treaty, UnificationOutcome, ::testing::ValuesIn(unificationCases()),
                          [](const auto& info) {
                            return std::string(latinName(info.param.country)) + "_" +
                                   changeName(info.param.change) + "_" +
@@ -565,7 +677,7 @@ class FriendshipOutcome : public DiplomacyTest,
 TEST_P(FriendshipOutcome, FollowsTheTable) {
   const FriendshipCase& p = GetParam();
   const Country c = p.country;
-  const FriendshipTerms& terms = *countryInfo(c).friendship;
+  const FriendshipRule& terms = *rulesOf(c).friendship;
   const long long attitude = p.granted ? terms.threshold : terms.threshold - 1;
 
   if (p.change == Change::ToTicked) {
@@ -582,9 +694,9 @@ TEST_P(FriendshipOutcome, FollowsTheTable) {
   if (p.granted) {
     expected.box(c, Rung::Friendship) = {BoxValue::Ticked, false};
     expected.state.points += grantRuns(p.change) * terms.points;
-    s.attitude += grantRuns(p.change) * terms.attitudeGain;
+    s.attitude += grantRuns(p.change) * terms.gain;
     expected.state.newsLine += repeated(" Да здравствует республика!", grantRuns(p.change));
-    s.replyText = terms.grantedReply;
+    s.replyText = terms.reply;
   } else {
     expected.box(c, Rung::Friendship) = {BoxValue::Unticked, true};
     s.replyText = "Мы вас не любим!";
@@ -599,14 +711,14 @@ TEST_P(FriendshipOutcome, FollowsTheTable) {
 
 std::vector<FriendshipCase> friendshipCases() {
   std::vector<FriendshipCase> cases;
-  for (Country c : {Country::Belarus, Country::Usa, Country::Russia, Country::Ukraine,
-                    Country::Poland})
+  for (Country c : {Country::Belarus, Country::Usa, Country::GreatBritain, Country::Russia,
+                    Country::Ukraine, Country::Poland})
     for (Change change : {Change::ToTicked, Change::ToUntickedFromOutside})
       for (bool granted : {true, false}) cases.push_back({c, change, granted});
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Part42, FriendshipOutcome, ::testing::ValuesIn(friendshipCases()),
+INSTANTIATE_TEST_SUITE_P(Treaty, FriendshipOutcome, ::testing::ValuesIn(friendshipCases()),
                          [](const auto& info) {
                            return std::string(latinName(info.param.country)) + "_" +
                                   changeName(info.param.change) +
@@ -741,7 +853,7 @@ TEST_P(RepeatedUnification, AClickAfterTheGrantInTheSameVisitGrantsTwiceMore) {
             withUnion ? BoxValue::Ticked : BoxValue::Unticked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part42, RepeatedUnification, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Treaty, RepeatedUnification, ::testing::Bool(),
                          [](const auto& info) {
                            return std::string(info.param ? "WithUnion" : "WithoutUnion");
                          });
@@ -798,86 +910,25 @@ TEST_F(DiplomacyTest, AGreyBoxClickedTurnsTickedAndAsksForUnification) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Boxes set from outside, as the spy event and the UN summons set them.
+// Boxes set from outside. What the spy event and the UN verdict do to them is in the events' and
+// the war's tables; here, what the player can do afterwards.
 
-TEST_F(DiplomacyTest, SpyEventBoxesAfterFriendshipAndUnion) {
-  country(Country::Poland).attitude = 92;
-  visit(Country::Poland, 1);
-  ASSERT_TRUE(click(Country::Poland, Rung::Friendship));  // 107 now
-  ASSERT_TRUE(click(Country::Poland, Rung::Union));
-  leave(Country::Poland);
-  ASSERT_EQ(game.state.points, 240);
-  ASSERT_EQ(game.state.opposition, 0);
-  const std::string news = game.state.newsLine;
-
-  country(Country::Poland).attitude = 70;
-  setTreatyBox(game, Country::Poland, Rung::Friendship, BoxValue::Unticked);
-  setTreatyBox(game, Country::Poland, Rung::Union, BoxValue::Unticked);
-  setTreatyBox(game, Country::Poland, Rung::Unification, BoxValue::Unticked);
-  EXPECT_EQ(country(Country::Poland).attitude, 100);
-  EXPECT_EQ(game.state.points, 240 + 30 + 50);
-  EXPECT_EQ(game.state.opposition, 4);
-  EXPECT_EQ(game.state.newsLine, news + repeated(" Да здравствует республика!", 2) +
-                                     repeated(" Латвия заключила союз с Польшей!", 2));
-  EXPECT_EQ(box(Country::Poland, Rung::Friendship), (TreatyBox{BoxValue::Ticked, false}));
-  EXPECT_EQ(box(Country::Poland, Rung::Union), (TreatyBox{BoxValue::Ticked, false}));
-}
-
-TEST_F(DiplomacyTest, SpyEventBoxesWithAUnionButNoFriendship) {
-  box(Country::Poland, Rung::Union) = {BoxValue::Ticked, false};
-  country(Country::Poland).attitude = 70;
-  Game expected = game;
-  expected.box(Country::Poland, Rung::Union).value = BoxValue::Unticked;
-  setTreatyBox(game, Country::Poland, Rung::Friendship, BoxValue::Unticked);
-  setTreatyBox(game, Country::Poland, Rung::Union, BoxValue::Unticked);
-  setTreatyBox(game, Country::Poland, Rung::Unification, BoxValue::Unticked);
-  expectGame(expected);
-}
-
-TEST_F(DiplomacyTest, UnSummonsBoxesInTheUsualCase) {
-  Game expected = game;
-  setTreatyBox(game, Country::Russia, Rung::Union, BoxValue::Unticked);
-  setTreatyBox(game, Country::Russia, Rung::Unification, BoxValue::Unticked);
-  setTreatyBox(game, Country::Usa, Rung::Friendship, BoxValue::Unticked);
-  setTreatyBox(game, Country::Usa, Rung::Union, BoxValue::Unticked);
-  setTreatyBox(game, Country::Usa, Rung::Unification, BoxValue::Unticked);
-  expected.box(Country::Russia, Rung::Unification).value = BoxValue::Unticked;
-  expected.state.points += 20;
-  expected.state.newsLine += repeated(" Да здравствует республика!", 2);
-  expected.country(Country::Usa).attitude = 92;
-  expected.country(Country::Usa).replyText = "Да! Давайте жить дружно!";
-  expectGame(expected);
-}
-
-TEST_F(DiplomacyTest, UnSummonsOpensTheUsaFriendshipBelowItsThreshold) {
+TEST_F(DiplomacyTest, AfterTheUnOpensTheUsaFriendshipThePlayerCanAskForItAgain) {
   country(Country::Usa).attitude = 57;
-  setTreatyBox(game, Country::Usa, Rung::Friendship, BoxValue::Unticked);
-  EXPECT_EQ(box(Country::Usa, Rung::Friendship), (TreatyBox{BoxValue::Unticked, true}));
+  game.state.conquests = 3;
+  summonToUn(game);
+  ASSERT_TRUE(acceptSummons(game));
+  EXPECT_EQ(box(Country::Usa, Rung::Friendship), kOpenBox);
   EXPECT_EQ(country(Country::Usa).replyText, "Мы вас не любим!");
+  EXPECT_EQ(country(Country::Usa).attitude, 70);
+  EXPECT_EQ(game.state.points, 180);
 
-  // From then on the player can ask the USA for friendship like the other countries.
-  country(Country::Usa).attitude = 58;
   visit(Country::Usa, 1);
   ASSERT_TRUE(click(Country::Usa, Rung::Friendship));
-  EXPECT_EQ(box(Country::Usa, Rung::Friendship), (TreatyBox{BoxValue::Ticked, false}));
-  EXPECT_EQ(country(Country::Usa).attitude, 68);
-  EXPECT_EQ(game.state.points, 210);
-}
-
-TEST_F(DiplomacyTest, UnSummonsClearingRussiasGreyUnificationAtTwoHundred) {
-  country(Country::Russia).attitude = 200;
-  country(Country::Russia).mood = 2;
-  setTreatyBox(game, Country::Russia, Rung::Unification, BoxValue::Unticked);
-  EXPECT_EQ(game.state.points, 280);
-  EXPECT_EQ(game.state.opposition, -2);
-  EXPECT_EQ(box(Country::Russia, Rung::Unification).value, BoxValue::Ticked);
-  EXPECT_EQ(box(Country::Russia, Rung::Union), (TreatyBox{BoxValue::Unticked, false}));
-  EXPECT_EQ(country(Country::Russia).replyText,
-            "Извините, но пока мы не можем заключить с вами этого сообщения");
-  EXPECT_FALSE(game.flagEnabled[index(Country::Russia)]);
-  EXPECT_EQ(game.state.newsLine,
-            std::string(kOpeningSummary) +
-                repeated(" Невероятное событие! Россия объединилась с Латвией!", 2));
+  EXPECT_EQ(box(Country::Usa, Rung::Friendship), kInForce);
+  EXPECT_EQ(country(Country::Usa).attitude, 80);
+  EXPECT_EQ(country(Country::Usa).replyText, "Да! Давайте жить дружно!");
+  EXPECT_EQ(game.state.points, 190);
 }
 
 }  // namespace

@@ -67,6 +67,16 @@ TEST_F(SpyTest, WithNoBoxTickedOnlyTheEventItselfHappens) {
   EXPECT_EQ(game.state.newsLine, kSpy);
 }
 
+constexpr TreatyBox kInForce{BoxValue::Ticked, false};
+constexpr TreatyBox kLocked{BoxValue::Unticked, false};
+constexpr TreatyBox kOpen{BoxValue::Unticked, true};
+constexpr const char* kNoOffers = "Предложений пока не поступало.";
+constexpr const char* kPolishFriends = "Ладно, давайте улучшим отношения между нашими гос-ми.";
+constexpr const char* kUnionRefused =
+    "Извините, но сейчас мы не можем заключить союз с вами. Постарайтесь улучшить отношение к "
+    "вам нашего народа.";
+
+// Poland's boxes before the spy is caught, and everything the event leaves of Poland and of us.
 struct SpyCase {
   const char* name;
   bool friendship;
@@ -75,7 +85,9 @@ struct SpyCase {
   long long points;      // change in all
   long long opposition;  // change in all
   long long attitude;
-  BoxValue unionAfter;
+  TreatyBox friendshipAfter;
+  TreatyBox unionAfter;
+  const char* reply;
   std::string news;
 };
 
@@ -85,30 +97,44 @@ TEST_P(SpyBoxes, TickedBoxesRunTheirRulesAtAttitudeSeventy) {
   const SpyCase& c = GetParam();
   Game& g = game;
   g.state.newsLine = "";
-  if (c.friendship) g.box(Country::Poland, Rung::Friendship) = {BoxValue::Ticked, false};
-  if (c.unionTicked) g.box(Country::Poland, Rung::Union) = {BoxValue::Ticked, false};
+  if (c.friendship) g.box(Country::Poland, Rung::Friendship) = kInForce;
+  if (c.unionTicked) g.box(Country::Poland, Rung::Union) = kInForce;
   g.country(Country::Poland).mood = c.mood;
+  Game expected = g;
+  expected.state.eventRoll = 1;
+  expected.state.points += c.points;
+  expected.state.opposition += c.opposition;
+  expected.state.newsLine = c.news;
+  CountryState& poland = expected.country(Country::Poland);
+  poland.attitude = c.attitude;
+  poland.replyText = c.reply;
+  poland.boxes[index(Rung::Friendship)] = c.friendshipAfter;
+  poland.boxes[index(Rung::Union)] = c.unionAfter;
+
   dice.push(10, 1);
   randomEvent(g);
-  EXPECT_EQ(g.state.points, 200 + c.points);
-  EXPECT_EQ(g.state.opposition, -2 + c.opposition);
+  EXPECT_EQ(g.state.points, expected.state.points);
+  EXPECT_EQ(g.state.opposition, expected.state.opposition);
   EXPECT_EQ(g.country(Country::Poland).attitude, c.attitude);
-  EXPECT_EQ(g.box(Country::Poland, Rung::Union).value, c.unionAfter);
-  EXPECT_EQ(g.box(Country::Poland, Rung::Friendship).value,
-            c.friendship ? BoxValue::Ticked : BoxValue::Unticked);
+  EXPECT_EQ(g.box(Country::Poland, Rung::Friendship), c.friendshipAfter);
+  EXPECT_EQ(g.box(Country::Poland, Rung::Union), c.unionAfter);
+  EXPECT_EQ(g.country(Country::Poland).replyText, c.reply);
   EXPECT_EQ(g.state.newsLine, c.news);
+  EXPECT_TRUE(g == expected) << "something else changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, SpyBoxes,
     ::testing::Values(
-        SpyCase{"Friendship", true, false, 0, -10, -1, 100, BoxValue::Unticked,
+        SpyCase{"Friendship", true, false, 0, -10, -1, 100, kInForce, kLocked, kPolishFriends,
                 std::string(kSpy) + kFriends + kFriends},
-        SpyCase{"FriendshipAndUnionMoodOne", true, true, 1, 40, 3, 100, BoxValue::Ticked,
+        SpyCase{"FriendshipAndUnionMoodOne", true, true, 1, 40, 3, 100, kInForce, kInForce,
+                "Очень хорошо! Заключаем союз немедленно!",
                 std::string(kSpy) + kFriends + kFriends + kPolishUnion + kPolishUnion},
-        SpyCase{"FriendshipAndUnionOtherMood", true, true, 3, -10, -2, 100, BoxValue::Unticked,
-                std::string(kSpy) + kFriends + kFriends},
-        SpyCase{"UnionWithoutFriendship", false, true, 1, -40, -1, 70, BoxValue::Unticked, kSpy}),
+        SpyCase{"FriendshipAndUnionOtherMood", true, true, 3, -10, -2, 100, kInForce, kLocked,
+                kUnionRefused, std::string(kSpy) + kFriends + kFriends},
+        SpyCase{"UnionWithoutFriendship", false, true, 1, -40, -1, 70, kOpen, kLocked, kNoOffers,
+                kSpy}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using AnarchyTest = test::GameTest;
