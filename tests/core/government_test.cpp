@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "government/government.h"
+#include "turn/turn.h"
 #include "test_support.h"
 
 namespace valdara {
@@ -52,19 +53,11 @@ class GovernmentTest : public test::GameTest {
     ASSERT_TRUE(openImprovement(game));
   }
 
-  // What the turn writes when anarchy strikes, minus its messages and losses.
+  // A turn with no event whose anarchy die shows 1.
   void anarchyStrikes() {
-    GovernmentProfile& g = game.government;
-    g.selectedGovernment = "Анархия";
-    game.state.governmentName = "Анархия";
-    g.pointsPerTurn = 1;
-    g.diplomacyRating = 0;
-    g.militaryRating = 0;
-    g.happinessRating = 5;
-    g.educationRating = 1;
-    g.wealthRating = 1;
-    g.formButtonsEnabled = true;
-    g.acceptCaption = "Принять новую форму правления";
+    dice.push(10, 5);
+    dice.push(20, 1);
+    ASSERT_TRUE(endTurn(game, TurnKind::Button));
   }
 
   void expectBackOnMain() {
@@ -157,11 +150,14 @@ TEST_F(GovernmentTest, AnarchyReopensTheChoiceAndAcceptingItCostsTenAgain) {
   openWithApproval(100);
   ASSERT_TRUE(pickGovernment(game, Form::Communism));
   ASSERT_TRUE(acceptGovernment(game));
-  anarchyStrikes();
+  ASSERT_EQ(game.state.points, 190);
+  anarchyStrikes();  // Communism's turn takes 7, anarchy 5
+  ASSERT_EQ(game.state.points, 178);
   openWithApproval(100);
   ASSERT_TRUE(acceptGovernment(game));
   EXPECT_EQ(game.state.governmentName, "Анархия");
-  EXPECT_EQ(game.state.points, 180);
+  EXPECT_EQ(numbers(game.government), (Numbers{1, 0, 0, 5, 1, 1}));
+  EXPECT_EQ(game.state.points, 168);
   EXPECT_EQ(game.state.newsLine, "Смена правительства на:Анархия.");
   EXPECT_EQ(game.state.troops, 0);
   EXPECT_EQ(game.state.logo, Form::Communism);
@@ -172,9 +168,12 @@ TEST_F(GovernmentTest, AnarchyReopensTheChoiceAndAcceptingItCostsTenAgain) {
 TEST_F(GovernmentTest, AfterAnarchyAPickReplacesTheAnarchyRow) {
   anarchyStrikes();
   openWithApproval(100);
+  EXPECT_TRUE(game.government.formButtonsEnabled);
+  EXPECT_EQ(game.government.acceptCaption, "Принять новую форму правления");
   ASSERT_TRUE(pickGovernment(game, Form::Monarchy));
   ASSERT_TRUE(acceptGovernment(game));
   EXPECT_EQ(game.state.governmentName, "Монархия");
+  EXPECT_EQ(game.state.points, 175);  // 200, the turn 10, anarchy 5, the change 10
   EXPECT_EQ(numbers(game.government), (Numbers{3, 1, 3, 5, 2, 4}));
   EXPECT_EQ(game.state.troops, 3);
 }
