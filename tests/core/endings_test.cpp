@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/endings.h"
 #include "turn/turn.h"
 #include "core/windows.h"
@@ -59,6 +61,8 @@ struct LastTurnCase {
   const char* yearsHeld;
   const char* yearsWord;
 };
+
+void PrintTo(const LastTurnCase& c, std::ostream* os) { *os << c.name; }
 
 class LastTurn : public test::GameTest, public ::testing::WithParamInterface<LastTurnCase> {};
 
