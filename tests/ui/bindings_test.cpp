@@ -1,0 +1,319 @@
+// Which rule each control calls. A row names a control of a window (a button, flag, box or option
+// clicked, a menu item chosen, a key pressed, the window's close box) and the rule it must call.
+// The test brings the window up in a game where every rule of that window changes something of
+// its own, sends the player's input, and runs the row's rule on a copy of the same game with dice
+// that throw alike: both games must come out the same. So a control wired to another rule, or
+// to none, or a key bound to the wrong variant of a rule shows, though the windows would still
+// show the game faithfully.
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/endings.h"
+#include "core/shell.h"
+#include "core/windows.h"
+#include "diplomacy/diplomacy.h"
+#include "government/government.h"
+#include "turn/turn.h"
+#include "ui_test_support.h"
+#include "war/war.h"
+
+namespace valdara::test {
+namespace {
+
+// The same face for every die of one size, and a note of every die thrown, so that the window
+// and the copy throw alike and a rule that throws other dice shows.
+class SameDice final : public Dice {
+ public:
+  int roll(int faces) override {
+    thrown.push_back(faces);
+    switch (faces) {
+      case 10: return 3;  // the UN's praise: a turn changes the ratings too
+      case 20: return 2;  // no anarchy
+      case 3: return 1;   // the mood that grants a union and refuses a unification
+      default: return 3;  // a battle's dice tie: we lose an army
+    }
+  }
+  std::vector<int> thrown;
+};
+
+enum class Input { Click, MenuItem, Key, CloseBox, Typing };
+
+struct Binding {
+  Window window;
+  Input input;
+  QString control;  // object name of the control or the menu item; the text typed
+  QKeyCombination key;
+  std::function<bool(Game&)> rule;  // none: the input must change nothing
+  std::function<void(Game&)> tweak;  // what this row needs beyond the common game
+};
+
+// Ceasefire and peace are in force for good, and so is friendship with Estonia and Lithuania:
+// those boxes never respond to the player.
+bool boxAnswers(Country c, Rung r) {
+  if (r == Rung::Ceasefire || r == Rung::Peace) return false;
+  return r != Rung::Friendship || (c != Country::Estonia && c != Country::Lithuania);
+}
+
+// A game in which every rule of every window has something to do: the last month of 2009 (the
+// button turn resigns, the menu turn does not), a strong army, approval for an improvement, and
+// every partner far past its thresholds with every box it can have open.
+void prepare(Game& g) {
+  g.state.month = 11;
+  g.state.year = 2009;
+  g.state.points = 500;
+  g.state.approval = 200;
+  g.state.troops = 7;
+  g.government.improveEnabled = true;
+  g.improvement.improvementChoice = 0;
+  for (Country c : kCountries) {
+    g.country(c).attitude = 250;
+    g.country(c).mood = 1;
+    if (boxAnswers(c, Rung::Friendship)) g.box(c, Rung::Friendship) = {BoxValue::Unticked, true};
+    g.box(c, Rung::Union).enabled = true;
+    g.box(c, Rung::Unification).enabled = true;
+  }
+  for (Front f : kFronts) g.battle(f).ourArmies = 7;
+}
+
+// Puts the window up as the game's flow would leave it.
+void bringUp(Game& g, Window w) {
+  if (w == Window::Start) return;
+  startGame(g);
+  switch (w) {
+    case Window::Main: return;
+    case Window::Improvement:
+      openChild(g, Window::Government);
+      openChild(g, Window::Improvement, Window::Government);
+      return;
+    case Window::Victory: showVictory(g); return;
+    case Window::Resignation: showResignation(g, ResignationKind::Turn); return;
+    default: openChild(g, w); return;
+  }
+}
+
+QString describe(const Binding& b) {
+  const QString form = QStringLiteral("Form%1").arg(index(b.window));
+  switch (b.input) {
+    case Input::Click: return "click " + form + "/" + b.control;
+    case Input::MenuItem: return "menu item " + form + "/" + b.control;
+    case Input::Key: return "key " + QKeySequence(b.key).toString() + " on " + form;
+    case Input::CloseBox: return "close box of " + form;
+    case Input::Typing: return "typing \"" + b.control + "\" into " + form;
+  }
+  return form;
+}
+
+std::vector<Binding> bindings() {
+  std::vector<Binding> rows;
+  const auto click = [&rows](Window w, const char* id, std::function<bool(Game&)> rule,
+                             std::function<void(Game&)> tweak = {}) {
+    rows.push_back({w, Input::Click, id, {}, std::move(rule), std::move(tweak)});
+  };
+  const auto menu = [&rows](Window w, const char* id, std::function<bool(Game&)> rule) {
+    rows.push_back({w, Input::MenuItem, id, {}, std::move(rule), {}});
+  };
+  const auto key = [&rows](Window w, QKeyCombination k, std::function<bool(Game&)> rule) {
+    rows.push_back({w, Input::Key, {}, k, std::move(rule), {}});
+  };
+  const auto closeBox = [&rows](Window w, std::function<bool(Game&)> rule = {}) {
+    rows.push_back({w, Input::CloseBox, {}, {}, std::move(rule), {}});
+  };
+  const auto buttonTurn = [](Game& g) { return endTurn(g, TurnKind::Button); };
+  const auto menuTurn = [](Game& g) { return endTurn(g, TurnKind::Menu); };
+
+  rows.push_back({Window::Start, Input::Typing, "Ж", {},
+                  [](Game& g) { return setPlayerName(g, "Ж"); }, {}});
+  click(Window::Start, "Command1", startGame);
+  click(Window::Start, "Command2", cancelStart);
+  closeBox(Window::Start, cancelStart);
+
+  click(Window::Main, "Command1", openGovernment);
+  click(Window::Main, "Command2", openDiplomacy);
+  click(Window::Main, "Command3", buttonTurn);
+  click(Window::Main, "Command6", [](Game& g) { return openBattle(g, Front::Estonia); });
+  click(Window::Main, "Command4", [](Game& g) { return openBattle(g, Front::Lithuania); });
+  click(Window::Main, "Command5", [](Game& g) { return openBattle(g, Front::Belarus); });
+  menu(Window::Main, "eturn", menuTurn);
+  menu(Window::Main, "exit", exitGame);
+  menu(Window::Main, "diplomac", openDiplomacy);
+  menu(Window::Main, "cgovern", openGovernment);
+  menu(Window::Main, "help1", openHelp);
+  menu(Window::Main, "about", openAbout);
+  key(Window::Main, Qt::Key_F5, menuTurn);
+  key(Window::Main, Qt::CTRL | Qt::Key_Q, exitGame);
+  key(Window::Main, Qt::Key_F6, openDiplomacy);
+  key(Window::Main, Qt::Key_F7, openGovernment);
+  key(Window::Main, Qt::Key_F1, openHelp);
+  key(Window::Main, Qt::Key_F2, openAbout);
+  closeBox(Window::Main, closeMainWindow);
+
+  const Form forms[] = {Form::Communism, Form::NeoNazism, Form::Monarchy, Form::Democracy};
+  for (int i = 0; i < kFormCount; ++i) {
+    const QByteArray id = "Command" + QByteArray::number(i + 1);
+    const Form form = forms[i];
+    click(Window::Government, id, [form](Game& g) { return pickGovernment(g, form); });
+  }
+  click(Window::Government, "Command5", acceptGovernment);
+  click(Window::Government, "Command6", openImprovement);
+  menu(Window::Government, "close", closeGovernment);
+  key(Window::Government, Qt::Key_F3, closeGovernment);
+  closeBox(Window::Government);
+
+  for (int code = 1; code <= 5; ++code) {
+    const QByteArray id = "Option" + QByteArray::number(code);
+    click(Window::Improvement, id, [code](Game& g) { return chooseImprovement(g, code); });
+  }
+  click(Window::Improvement, "Command1", confirmImprovement, [](Game& g) {
+    g.improvement.improvementChoice = 2;
+    g.improvement.okEnabled = true;
+  });
+  closeBox(Window::Improvement);
+
+  const std::pair<const char*, Country> flags[] = {
+      {"Picture1", Country::Estonia}, {"Picture2", Country::Lithuania},
+      {"Picture9", Country::Belarus}, {"Picture4", Country::Ukraine},
+      {"Picture8", Country::GreatBritain}, {"Picture3", Country::Russia},
+      {"Picture7", Country::Usa},     {"Picture5", Country::Poland}};
+  for (const auto& [flag, c] : flags)
+    click(Window::Chooser, flag, [c](Game& g) { return visitCountry(g, c); });
+  click(Window::Chooser, "Command1", closeChooser);
+  closeBox(Window::Chooser);
+
+  for (Country c : kCountries) {
+    const Window w = countryWindow(c);
+    for (int r = 0; r < kRungCount; ++r) {
+      const QByteArray id = "Check" + QByteArray::number(r + 1);
+      const auto rung = static_cast<Rung>(r);
+      if (boxAnswers(c, rung))
+        click(w, id, [c, rung](Game& g) { return clickTreatyBox(g, c, rung); });
+      else
+        click(w, id, {});
+    }
+    click(w, "Command1", [c](Game& g) { return leaveCountry(g, c); });
+    closeBox(w);
+  }
+
+  for (Front f : kFronts) {
+    click(battleWindow(f), "Command1", [f](Game& g) { return battleStep(g, f); });
+    closeBox(battleWindow(f));
+  }
+  click(Window::Un, "Command1", acceptSummons, [](Game& g) { g.state.conquests = 3; });
+  closeBox(Window::Un);
+  click(Window::Help, "Command1", closeHelp);
+  closeBox(Window::Help);
+  click(Window::About, "Command1", closeAbout);
+  closeBox(Window::About);
+  click(Window::Victory, "Command1", [](Game& g) { return quitFromEnding(g, Window::Victory); });
+  closeBox(Window::Victory);
+  click(Window::Resignation, "Command1",
+        [](Game& g) { return quitFromEnding(g, Window::Resignation); });
+  closeBox(Window::Resignation);
+  return rows;
+}
+
+// Shortcuts answer only in the active window, as on a desktop.
+bool activate(QWidget* window) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  return QTest::qWaitForWindowActive(window);
+}
+
+}  // namespace
+
+class Bindings : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { quietenExpectedWarnings(); }
+
+  void everyControlCallsItsRule_data() {
+    QTest::addColumn<int>("row");
+    const std::vector<Binding> rows = bindings();
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+      QTest::newRow(qPrintable(describe(rows[i]))) << i;
+  }
+
+  void everyControlCallsItsRule() {
+    QFETCH(int, row);
+    const Binding b = bindings()[row];
+    if (b.input == Input::Key) skipUnlessFocusIsReliable();
+
+    SameDice windowDice;
+    Program p(&windowDice);
+    prepare(p.game());
+    bringUp(p.game(), b.window);
+    if (b.tweak) b.tweak(p.game());
+    p.controller->refresh();
+    ui::GameWindow* window = p.window(b.window);
+    QVERIFY2(window && window->isVisible(), "the window is not up");
+
+    Game expected = p.game();
+    SameDice copyDice;
+    expected.dice = &copyDice;
+    const Game before = p.game();
+    const bool works = b.rule && b.rule(expected);
+    expected.dice = before.dice;
+    if (b.rule) {
+      QVERIFY2(works, "the rule does not work in this game");
+      QVERIFY2(!(expected == before), "the rule changes nothing in this game");
+    }
+
+    send(p, b, window);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(p.game() == expected, b.rule ? "the game is not what the rule makes of it"
+                                          : "the input changed the game");
+    QCOMPARE(windowDice.thrown, copyDice.thrown);
+  }
+
+ private:
+  static void skipUnlessFocusIsReliable() {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+      QSKIP("keys need the window to hold the keyboard, which only the offscreen platform "
+            "grants at once");
+  }
+
+  static void send(Program& p, const Binding& b, ui::GameWindow* window) {
+    switch (b.input) {
+      case Input::Click: {
+        QWidget* control = p.control(b.window, qPrintable(b.control));
+        QVERIFY2(control, "no such control");
+        QTest::mouseClick(control, Qt::LeftButton);
+        return;
+      }
+      case Input::MenuItem: {
+        auto* item = window->findChild<QAction*>(b.control);
+        QVERIFY2(item, "no such menu item");
+        item->trigger();
+        return;
+      }
+      case Input::Key:
+        QVERIFY(activate(window));
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, b.key.key(),
+                        b.key.keyboardModifiers());
+        return;
+      case Input::CloseBox:
+        window->close();
+        return;
+      case Input::Typing: {
+        auto* box = p.control<QLineEdit>(Window::Start, "Text1");
+        QVERIFY(box);
+        box->selectAll();
+        // A Cyrillic letter has no key code of its own: it comes as the text of a key.
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, b.control, Qt::NoModifier);
+        return;
+      }
+    }
+  }
+};
+
+}  // namespace valdara::test
+
+QTEST_MAIN(valdara::test::Bindings)
+#include "bindings_test.moc"
