@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QtTest>
 
@@ -8,9 +10,9 @@
 using valdara::Window;
 using valdara::test::Program;
 
-// The game on a high-density screen: Qt draws every window at twice its size. Each window must
-// come out twice as large, its pictures drawn from the @2x files rather than blown up, and no
-// text may run past its box with the fonts rasterised at the larger size.
+// The game on a high-density screen: Qt draws every window at twice its size. Each window keeps
+// the logical size of its twips, its pictures are drawn from the @2x files rather than blown up,
+// and no text may run past its box with the fonts rasterised at the larger size.
 class HiDpi : public QObject {
   Q_OBJECT
 
@@ -21,40 +23,60 @@ class HiDpi : public QObject {
   }
 
  private slots:
-  void everyWindowIsDrawnAtTwiceItsSize() {
+  // Sizes are logical pixels, 15 twips each, whatever the screen: Qt doubles them, not the game.
+  void everyWindowHasTheSizeOfItsTwips() {
+    const QSize clientTwips[valdara::kWindowCount + 1] = {
+        {},           {3015, 1710}, {10950, 8190}, {6375, 5190}, {4245, 3600}, {5055, 3390},
+        {4935, 3330}, {4830, 3375}, {4950, 3510},  {4935, 3375}, {5010, 3360}, {4590, 4575},
+        {5115, 1725}, {5745, 2595}, {1965, 3750},  {5040, 3510}, {5070, 3435}, {2415, 3285},
+        {2430, 3210}, {2415, 3195}, {5475, 5475},  {9015, 8535}};
     Program p;
     openEveryWindow(p);
     for (int i = 1; i <= valdara::kWindowCount; ++i) {
-      QWidget* window = p.window(static_cast<Window>(i));
+      valdara::ui::GameWindow* window = p.window(static_cast<Window>(i));
       QVERIFY2(window, qPrintable(QString("Form%1 was not built").arg(i)));
-      const QPixmap grab = window->grab();
       const QString form = window->objectName();
-      QVERIFY2(!window->size().isEmpty(), qPrintable(form));
-      QCOMPARE(grab.devicePixelRatio(), 2.0);
-      QCOMPARE(grab.size(), window->size() * 2);
+      const QSize client = clientTwips[i] / 15;
+      QVERIFY2(window->client()->size() == client, qPrintable(form));
+      const QWidget* menu = window->menuWidget();
+      const int menuHeight = menu && menu->isVisible() ? menu->height() : 0;
+      QVERIFY2(window->size() == client + QSize(0, menuHeight), qPrintable(form));
     }
   }
 
+  // Each picture comes from its sharp drawing, at the size in logical pixels that the designs
+  // give it.
   void everyPictureIsTheSharpDrawing() {
+    const QHash<QString, QSize> sizes = {
+        {"Form2/Picture1", {565, 489}},  {"Form2/Image1", {55, 50}},
+        {"Form2/Image2", {62, 51}},      {"Form2/Image3", {50, 47}},
+        {"Form2/Image4", {57, 46}},      {"Form5/Picture1", {66, 93}},
+        {"Form6/Picture2", {66, 93}},    {"Form7/Picture9", {66, 93}},
+        {"Form8/Picture7", {66, 93}},    {"Form9/Picture8", {66, 93}},
+        {"Form10/Picture3", {66, 93}},   {"Form11/Picture1", {118, 103}},
+        {"Form13/Image1", {118, 103}},   {"Form15/Picture4", {66, 93}},
+        {"Form16/Picture5", {66, 93}},   {"Form17/Picture2(2)", {83, 51}},
+        {"Form17/Picture2(1)", {66, 93}}, {"Form18/Picture2(2)", {83, 51}},
+        {"Form18/Picture2(0)", {66, 93}}, {"Form19/Picture2(2)", {83, 51}},
+        {"Form19/Picture9", {66, 93}},   {"Form20/Picture1", {118, 103}},
+        {"Form20/Picture3", {66, 93}},   {"Form20/Picture7", {66, 93}}};
     Program p;
     openEveryWindow(p);
-    int pictures = 0;
+    QSet<QString> seen;
     for (int i = 1; i <= valdara::kWindowCount; ++i) {
       for (QLabel* box : p.window(static_cast<Window>(i))->findChildren<QLabel*>()) {
         const QPixmap pixmap = box->pixmap();
         if (pixmap.isNull()) continue;
         const QString where = p.window(static_cast<Window>(i))->objectName() + "/" +
                               box->objectName();
+        QVERIFY2(sizes.contains(where), qPrintable(where + " shows a picture no one expects"));
         QVERIFY2(pixmap.devicePixelRatio() == 2.0, qPrintable(where));
-        ++pictures;
+        QVERIFY2(pixmap.deviceIndependentSize().toSize() == sizes[where], qPrintable(where));
+        seen << where;
       }
     }
-    // The map is the largest picture: scaled up, it would show at once.
-    const QPixmap map = p.control<QLabel>(Window::Main, "Picture1")->pixmap();
-    QVERIFY(!map.isNull());
-    QCOMPARE(map.devicePixelRatio(), 2.0);
-    QCOMPARE(map.size(), map.deviceIndependentSize().toSize() * 2);
-    QVERIFY(pictures > 1);
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+      QVERIFY2(seen.contains(it.key()), qPrintable(it.key() + " shows no picture"));
   }
 
   void noTextOverflowsItsBox() {

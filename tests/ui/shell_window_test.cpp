@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -122,8 +123,13 @@ class ShellWindows : public QObject {
     p.winAndLoseInOneTurn();
     QVERIFY(p.visible(Window::Victory));
     QVERIFY(p.visible(Window::Resignation));
-    QCOMPARE(p.text(Window::Victory, "Label2"), QString("<img src=x>"));
-    QCOMPARE(p.text(Window::Resignation, "Label2"), QString("<img src=x>"));
+    // text() gives the string back either way; only the format tells whether it is drawn as markup.
+    for (Window ending : {Window::Victory, Window::Resignation}) {
+      auto* name = p.control<QLabel>(ending, "Label2");
+      QVERIFY(name);
+      QCOMPARE(name->textFormat(), Qt::PlainText);
+      QCOMPARE(name->text(), QString("<img src=x>"));
+    }
     QCOMPARE(p.text(Window::Resignation, "Label4"), QString("9"));
     QCOMPARE(p.text(Window::Resignation, "Label5"), QString("лет"));
     QVERIFY(!p.window(Window::Main)->isEnabled());
