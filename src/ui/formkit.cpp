@@ -300,6 +300,26 @@ TreatyBoxButton::TreatyBoxButton(QWidget* parent, const char* id, const QString&
 
 bool TreatyBoxButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
+// The tick is drawn in the first 13 pixels of a ticked box, which is pressed in by a pixel: its
+// caption is centred in the room right of the tick, so that the two never run into each other.
+QRect TreatyBoxButton::captionRoom() const {
+  constexpr int kTickEnd = 13;
+  if (checkState() == Qt::Checked) return rect().adjusted(kTickEnd, 1, -1, 0);
+  return rect().adjusted(2, 0, -2, 0);
+}
+
+// Italics tell a box that cannot be clicked; a caption longer than its room gets its letters a
+// hair closer, as a one-line label does.
+QFont TreatyBoxButton::captionFont() const {
+  QFont captionFont = font();
+  captionFont.setItalic(!isEnabled());
+  const int room = captionRoom().width();
+  const int advance = QFontMetrics(captionFont).horizontalAdvance(text());
+  if (advance > room)
+    captionFont.setLetterSpacing(QFont::PercentageSpacing, std::max(88, 100 * room / advance));
+  return captionFont;
+}
+
 void TreatyBoxButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect r = rect();
@@ -312,7 +332,7 @@ void TreatyBoxButton::paintEvent(QPaintEvent*) {
     painter.fillRect(r.adjusted(1, 1, -1, -1), QBrush(QColor(0x80, 0x80, 0x80), Qt::BDiagPattern));
   }
   const int shift = ticked ? 1 : 0;
-  // Black on every colour of the ladder; italics tell a box that cannot be clicked.
+  // Black on every colour of the ladder.
   painter.setPen(QColor(Qt::black));
   if (ticked) {
     // A tick at the left edge, drawn as two strokes so it needs no glyph from the font.
@@ -324,10 +344,8 @@ void TreatyBoxButton::paintEvent(QPaintEvent*) {
     painter.drawPolyline(QPolygonF({QPointF(4, y), QPointF(7, y + 3), QPointF(12, y - 4)}));
     painter.restore();
   }
-  QFont font = painter.font();
-  font.setItalic(!isEnabled());
-  painter.setFont(font);
-  painter.drawText(r.translated(shift, shift), Qt::AlignCenter, text());
+  painter.setFont(captionFont());
+  painter.drawText(captionRoom(), Qt::AlignCenter, text());
   if (hasFocus()) paintFocus(painter, r);
 }
 

@@ -107,6 +107,10 @@ class TreatyBoxButton : public QCheckBox {
   TreatyBoxButton(QWidget* parent, const char* id, const QString& caption, QRect place,
                   unsigned colour);
 
+  // The room and the font of the caption in the box's present state.
+  QRect captionRoom() const;
+  QFont captionFont() const;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   bool hitButton(const QPoint& pos) const override;

@@ -5,6 +5,7 @@
 
 #include "diplomacy/countries.h"
 #include "ui/diplomacywindows.h"
+#include "ui/formkit.h"
 #include "ui_test_support.h"
 
 using namespace valdara;
@@ -135,6 +136,37 @@ void DiplomacyWindowTest::textsFitTheirControls_data() {
   for (Country c : kCountries) QTest::newRow(countryInfo(c).name) << index(c);
 }
 
+// A treaty box draws its caption on one line, in italics while it cannot be clicked, and a ticked
+// box draws its tick in its first 13 pixels: in each of its states the caption must fit the room
+// the box gives it, and that room must keep clear of the tick and inside the box.
+void captionFitsInEveryState(ui::TreatyBoxButton* box) {
+  constexpr int kTickEnd = 13;
+  const Qt::CheckState saved = box->checkState();
+  const bool wasEnabled = box->isEnabled();
+  for (Qt::CheckState state : {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked}) {
+    for (bool enabled : {true, false}) {
+      box->setCheckState(state);
+      box->setEnabled(enabled);
+      const QRect room = box->captionRoom();
+      const QFont font = box->captionFont();
+      const QString where = QStringLiteral("%1 %2 %3: %4 px in %5")
+                                .arg(box->objectName())
+                                .arg(state == Qt::Checked ? "ticked" : "not ticked")
+                                .arg(enabled ? "upright" : "italic")
+                                .arg(QFontMetrics(font).horizontalAdvance(box->text()))
+                                .arg(room.width());
+      QVERIFY2(font.italic() == !enabled, qPrintable(where));
+      QVERIFY2(box->rect().contains(room), qPrintable(where));
+      if (state == Qt::Checked) QVERIFY2(room.left() >= kTickEnd, qPrintable(where));
+      QVERIFY2(QFontMetrics(font).horizontalAdvance(box->text()) <= room.width(),
+               qPrintable(where));
+      QVERIFY2(QFontMetrics(font).height() <= room.height(), qPrintable(where));
+    }
+  }
+  box->setCheckState(saved);
+  box->setEnabled(wasEnabled);
+}
+
 // With the fonts we install, no caption or label of a country window is clipped, and nothing
 // sticks out of the window.
 void DiplomacyWindowTest::textsFitTheirControls() {
@@ -153,8 +185,8 @@ void DiplomacyWindowTest::textsFitTheirControls() {
     } else if (label) {
       QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), id);
       QVERIFY2(metrics.height() <= label->height(), id);
-    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
-      QVERIFY2(metrics.horizontalAdvance(box->text()) + 4 <= box->width(), id);
+    } else if (auto* box = qobject_cast<ui::TreatyBoxButton*>(control)) {
+      captionFitsInEveryState(box);
     }
   }
 }
