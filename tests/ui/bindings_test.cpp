@@ -243,7 +243,7 @@ class Bindings : public QObject {
   void everyControlCallsItsRule() {
     QFETCH(int, row);
     const Binding b = bindings()[row];
-    if (b.input == Input::Key) skipUnlessFocusIsReliable();
+    if (b.input == Input::Key) VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION();
 
     SameDice windowDice;
     Program p(&windowDice);
@@ -273,12 +273,6 @@ class Bindings : public QObject {
   }
 
  private:
-  static void skipUnlessFocusIsReliable() {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-      QSKIP("keys need the window to hold the keyboard, which only the offscreen platform "
-            "grants at once");
-  }
-
   static void send(Program& p, const Binding& b, ui::GameWindow* window) {
     switch (b.input) {
       case Input::Click: {

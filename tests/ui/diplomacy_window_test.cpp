@@ -13,14 +13,10 @@ using valdara::test::Program;
 
 namespace {
 
-// The map is up and the chooser has been opened with F6.
+// The map is up and the chooser has been opened with the diplomacy button.
 void openChooser(Program& p) {
   p.start();
-  ui::GameWindow* main = p.window(Window::Main);
-  QVERIFY(main);
-  main->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(main));
-  p.key(Window::Main, Qt::Key_F6);
+  p.click(Window::Main, "Command2");
   QVERIFY(p.visible(Window::Chooser));
 }
 
@@ -29,6 +25,7 @@ void openChooser(Program& p) {
 class DiplomacyWindowTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { VALDARA_REQUIRE_DESIGN_FONT(); }
   void polandGrantsFriendship();
   void disabledFlagIgnoresClicks();
   void boxesShowTheirThreeValues();
@@ -109,6 +106,7 @@ void DiplomacyWindowTest::boxesShowTheirThreeValues() {
 // Tab goes from the end of the upper row of flags to the start of the lower one; Space visits.
 // In the country window the disabled boxes are skipped on the way to the close button.
 void DiplomacyWindowTest::keyboardWalksTheFlagsAndPressesWithSpace() {
+  VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION();
   Program p;
   openChooser(p);
   ui::GameWindow* chooser = p.window(Window::Chooser);

@@ -36,6 +36,8 @@ class GovernmentWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION(); }
+
   void pickAndAcceptThroughF7() {
     Program p;
     p.start();

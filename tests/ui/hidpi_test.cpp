@@ -23,6 +23,8 @@ class HiDpi : public QObject {
   }
 
  private slots:
+  void initTestCase() { VALDARA_REQUIRE_DESIGN_FONT(); }
+
   // Sizes are logical pixels, 15 twips each, whatever the screen: Qt doubles them, not the game.
   void everyWindowHasTheSizeOfItsTwips() {
     const QSize clientTwips[valdara::kWindowCount + 1] = {

@@ -48,7 +48,10 @@ class Keyboard : public QObject {
   }
 
  private slots:
-  void initTestCase() { valdara::test::quietenExpectedWarnings(); }
+  void initTestCase() {
+    VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION();
+    valdara::test::quietenExpectedWarnings();
+  }
 
   void init() {
     // Every test starts with no window of an earlier one holding the keyboard.

@@ -11,6 +11,8 @@ class Layout : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { VALDARA_REQUIRE_DESIGN_FONT(); }
+
   void noTextOverflowsItsBox() {
     Program p;
     p.start();

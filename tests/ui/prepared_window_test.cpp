@@ -17,7 +17,9 @@ class PreparedWindow : public QObject {
     Program p;
     QVERIFY(!p.window(Window::Main));  // nothing holds the dialog back
     QVERIFY(QTest::qWaitForWindowExposed(p.window(Window::Start)));
-    QTRY_VERIFY(p.window(Window::Main));
+    // Built on the next turn of the event loop: seconds at most, even under the sanitizers on a
+    // busy machine, so a minute is no limit a sound build could meet.
+    QTRY_VERIFY_WITH_TIMEOUT(p.window(Window::Main), 60000);
     QVERIFY(!p.visible(Window::Main));
     p.game().state.points = 321;  // changed after it was built, before it shows
     p.start();

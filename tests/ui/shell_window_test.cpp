@@ -84,6 +84,7 @@ class ShellWindows : public QObject {
   }
 
   void shortcutsWorkOnlyWhileTheMainWindowIsFree() {
+    VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION();
     Program p;
     p.start();
     activate(p, Window::Main);

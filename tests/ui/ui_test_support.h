@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -30,6 +32,39 @@ inline void dropExpectedWarnings(QtMsgType type, const QMessageLogContext& conte
 inline void quietenExpectedWarnings() {
   otherMessages = qInstallMessageHandler(dropExpectedWarnings);
 }
+
+// Keys reach only the window that holds the keyboard. The offscreen platform hands it to a window
+// the moment the window asks; a desktop's window manager may take its time or refuse, and a test
+// of keys would then fail for no fault of the game. Tests of keys and of window activation run
+// on the offscreen platform only, and say so elsewhere.
+inline bool keyboardFollowsActivation() {
+  return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+#define VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION()                                     \
+  do {                                                                                         \
+    if (!::valdara::test::keyboardFollowsActivation())                                         \
+      QSKIP("keys and window activation are tested on the offscreen platform only, where a "   \
+            "window holds the keyboard as soon as it asks");                                   \
+  } while (false)
+
+// The texts were fitted to Liberation Sans. With another font the tests of fit would fail, or
+// pass, for a reason that is no fault of the game: a test that measures texts first makes sure
+// that the font is the one we install. Empty when it is; otherwise the reason.
+inline QString designFontProblem() {
+  const QString family = QFontInfo(ui::designFont(ui::kDialogFont)).family();
+  if (family == QLatin1String("Liberation Sans")) return {};
+  if (family.isEmpty())
+    return QStringLiteral("the \"%1\" platform has no fonts: run the tests offscreen")
+        .arg(QGuiApplication::platformName());
+  return QStringLiteral("the design font resolves to \"%1\", not \"Liberation Sans\": install "
+                        "fonts-liberation (scripts/setup does)")
+      .arg(family);
+}
+#define VALDARA_REQUIRE_DESIGN_FONT()                                                          \
+  do {                                                                                         \
+    const QString problem = ::valdara::test::designFontProblem();                              \
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));                                          \
+  } while (false)
 
 // Dice that give scripted rolls in order; an unexpected roll is remembered for the test to see.
 class QueuedDice final : public Dice {

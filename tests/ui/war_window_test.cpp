@@ -30,6 +30,7 @@ class WarWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { VALDARA_REQUIRE_DESIGN_FONT(); }
   void battleWonConquersEstonia();
   void battleLostShowsResignation();
   void unOkAcceptsTheVerdict();
@@ -59,7 +60,8 @@ void WarWindowTest::battleWonConquersEstonia() {
     QVERIFY(p.visible(Window::BattleEstonia));
     p.dice.push(5, press.ours);
     p.dice.push(5, press.theirs);
-    if (press.bySpace) {
+    // The focus goes to the window's button as the window takes the keyboard: offscreen only.
+    if (press.bySpace && keyboardFollowsActivation()) {
       QWidget* focused = p.window(Window::BattleEstonia)->focusWidget();
       QVERIFY(focused);
       QCOMPARE(focused->objectName(), "Command1");
