@@ -1,0 +1,839 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>Valdara</name>
+    <message>
+        <source>Запустить Valdara v2.0?</source>
+        <translation>Start Valdara v2.0?</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Перед тем, как нажать &quot;ОК&quot; введите своё имя!</source>
+        <translation>Enter your name before you press “OK”!</translation>
+    </message>
+    <message>
+        <source>Имя игрока</source>
+        <translation>Player name</translation>
+    </message>
+    <message>
+        <source>Игрок1</source>
+        <translation>Player1</translation>
+    </message>
+    <message>
+        <source>Сменить правительство</source>
+        <translation>Change government</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы сменить правительство или улучшить его.</source>
+        <translation>Click here to change or improve the government.</translation>
+    </message>
+    <message>
+        <source>Дипломатия</source>
+        <translation>Diplomacy</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы открыть окно дипломатии.</source>
+        <translation>Click here to open the diplomacy window.</translation>
+    </message>
+    <message>
+        <source>Конец хода</source>
+        <translation>End turn</translation>
+    </message>
+    <message>
+        <source>Закончит ход.</source>
+        <translation>Ends the turn.</translation>
+    </message>
+    <message>
+        <source>Сообщения</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Действия</source>
+        <translation>&amp;Actions</translation>
+    </message>
+    <message>
+        <source>&amp;Помощь</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Карта вашего гос-тва</source>
+        <translation>Map of your country</translation>
+    </message>
+    <message>
+        <source>Лого вашего правительства</source>
+        <translation>Your government’s logo</translation>
+    </message>
+    <message>
+        <source>Война</source>
+        <translation>War</translation>
+    </message>
+    <message>
+        <source>Владения ЛР</source>
+        <translation>Latvian land</translation>
+    </message>
+    <message>
+        <source>Вторжение ваших войск на территорию Эстонии.</source>
+        <translation>Invade Estonia with your troops.</translation>
+    </message>
+    <message>
+        <source>Вторжение ваших войск на территорию Литвы</source>
+        <translation>Invade Lithuania with your troops</translation>
+    </message>
+    <message>
+        <source>Вторжение ваших войск на территорию Беларуси</source>
+        <translation>Invade Belarus with your troops</translation>
+    </message>
+    <message>
+        <source>Дата(м., г.,):</source>
+        <translation>Date (m, y):</translation>
+    </message>
+    <message>
+        <source>Очки:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Правительство:</source>
+        <translation>Government:</translation>
+    </message>
+    <message>
+        <source>Текущее правительство</source>
+        <translation>Current government</translation>
+    </message>
+    <message>
+        <source>Работа оппозиции:</source>
+        <translation>Opposition:</translation>
+    </message>
+    <message>
+        <source>Оценка одобрения:</source>
+        <translation>Approval rating:</translation>
+    </message>
+    <message>
+        <source>Войска:</source>
+        <translation>Troops:</translation>
+    </message>
+    <message>
+        <source>Республика</source>
+        <translation>Republic</translation>
+    </message>
+    <message>
+        <source>Коммунизм</source>
+        <translation>Communism</translation>
+    </message>
+    <message>
+        <source>Неонацизм</source>
+        <translation>Neo-Nazism</translation>
+    </message>
+    <message>
+        <source>Монархия</source>
+        <translation>Monarchy</translation>
+    </message>
+    <message>
+        <source>Демократия</source>
+        <translation>Democracy</translation>
+    </message>
+    <message>
+        <source>Анархия</source>
+        <translation>Anarchy</translation>
+    </message>
+    <message>
+        <source>Социализм</source>
+        <translation>Socialism</translation>
+    </message>
+    <message>
+        <source>Внимание! Сменить правительство вы сможете только один раз за всё время! Так что будьте внимательны в выборе форме правления!</source>
+        <translation>Warning! You can change the government only once in the whole game, so choose your form of government with care!</translation>
+    </message>
+    <message>
+        <source>Текущее:</source>
+        <translation>Current:</translation>
+    </message>
+    <message>
+        <source>Очки за 1 ход:</source>
+        <translation>Points a turn:</translation>
+    </message>
+    <message>
+        <source>Дипломатия:</source>
+        <translation>Diplomacy:</translation>
+    </message>
+    <message>
+        <source>Военное положение:</source>
+        <translation>Military strength:</translation>
+    </message>
+    <message>
+        <source>Счастье граждан:</source>
+        <translation>Happiness:</translation>
+    </message>
+    <message>
+        <source>Образование:</source>
+        <translation>Education:</translation>
+    </message>
+    <message>
+        <source>Богатства страны:</source>
+        <translation>National wealth:</translation>
+    </message>
+    <message>
+        <source>Градация оценок работы правительства на благо страны:</source>
+        <translation>How the government’s work for the country is rated:</translation>
+    </message>
+    <message>
+        <source>1 - Ужасное</source>
+        <translation>1 - Terrible</translation>
+    </message>
+    <message>
+        <source>2 - Плохое</source>
+        <translation>2 - Poor</translation>
+    </message>
+    <message>
+        <source>3 - Удовлетворительное</source>
+        <translation>3 - Satisfactory</translation>
+    </message>
+    <message>
+        <source>4 - Хорошее</source>
+        <translation>4 - Good</translation>
+    </message>
+    <message>
+        <source>5 - Отличное</source>
+        <translation>5 - Excellent</translation>
+    </message>
+    <message>
+        <source>Выбрать правительство: Коммунизм</source>
+        <translation>Choose government: Communism</translation>
+    </message>
+    <message>
+        <source>Выбрать правительство: Неонацизм</source>
+        <translation>Choose government: Neo-Nazism</translation>
+    </message>
+    <message>
+        <source>Выбрать правительство: монархия</source>
+        <translation>Choose government: monarchy</translation>
+    </message>
+    <message>
+        <source>Выбрать правительство: Демократия</source>
+        <translation>Choose government: Democracy</translation>
+    </message>
+    <message>
+        <source>Принять выбранную форму правления</source>
+        <translation>Accept the chosen form of government</translation>
+    </message>
+    <message>
+        <source>Принять новую форму правления</source>
+        <translation>Accept a new form of government</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Улучшить правительство</source>
+        <translation>Improve government</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Закрыть и принять выбр. форм. прав.</source>
+        <translation>Close and accept chosen government</translation>
+    </message>
+    <message>
+        <source>Смена правительства на:</source>
+        <translation>Government changed to:</translation>
+    </message>
+    <message>
+        <source>Что вы хотите улучшить в правительстве:</source>
+        <translation>What would you like the government to improve:</translation>
+    </message>
+    <message>
+        <source>Дипломатию</source>
+        <translation>Diplomacy</translation>
+    </message>
+    <message>
+        <source>Войска</source>
+        <translation>Troops</translation>
+    </message>
+    <message>
+        <source>Счастье</source>
+        <translation>Happiness</translation>
+    </message>
+    <message>
+        <source>Образование</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Богатство страны</source>
+        <translation>National wealth</translation>
+    </message>
+    <message>
+        <source>Для того, чтобы вызвать какую-нибудь страну на дипломатический приём, щёлкайте по соответствующим флагам!</source>
+        <translation>To invite a country to a diplomatic reception, click its flag!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Страна:</source>
+        <translation>Country:</translation>
+    </message>
+    <message>
+        <source>Хорошее отношение(% от народа):</source>
+        <translation>Goodwill (% of the people):</translation>
+    </message>
+    <message>
+        <source>Соглашения:</source>
+        <translation>Treaties:</translation>
+    </message>
+    <message>
+        <source>Покинуть окно дипломатии</source>
+        <translation>Leave diplomacy</translation>
+    </message>
+    <message>
+        <source>Предложений пока не поступало.</source>
+        <translation>No proposals have been made yet.</translation>
+    </message>
+    <message>
+        <source>Прекращение огня</source>
+        <translation>Ceasefire</translation>
+    </message>
+    <message>
+        <source>Мирный договор</source>
+        <translation>Peace treaty</translation>
+    </message>
+    <message>
+        <source>Дружба</source>
+        <translation>Friendship</translation>
+    </message>
+    <message>
+        <source>Союз</source>
+        <translation>Alliance</translation>
+    </message>
+    <message>
+        <source>Объединить гос-тва</source>
+        <translation>Unite our states</translation>
+    </message>
+    <message>
+        <source>Вступить в НАТО</source>
+        <translation>Join NATO</translation>
+    </message>
+    <message>
+        <source>Войти в США</source>
+        <translation>Join the USA</translation>
+    </message>
+    <message>
+        <source>Вступить в ЕС</source>
+        <translation>Join the EU</translation>
+    </message>
+    <message>
+        <source>Войти в Великобританию</source>
+        <translation>Join Great Britain</translation>
+    </message>
+    <message>
+        <source>Войти в СНГ</source>
+        <translation>Join the CIS</translation>
+    </message>
+    <message>
+        <source> Да здравствует республика!</source>
+        <translation> Long live the Republic!</translation>
+    </message>
+    <message>
+        <source>Мы вас не любим!</source>
+        <translation>We don’t like you!</translation>
+    </message>
+    <message>
+        <source>Извините, но сейчас мы не можем заключить союз с вами. Постарайтесь улучшить отношение к вам нашего народа.</source>
+        <translation>Sorry, but we cannot form an alliance with you now. Try to win our people’s goodwill.</translation>
+    </message>
+    <message>
+        <source>Извините, но народ не хочет присоединяться к Латвии сейчас.</source>
+        <translation>Sorry, but our people do not want to join Latvia now.</translation>
+    </message>
+    <message>
+        <source>Очень хорошо! Заключаем союз немедленно!</source>
+        <translation>Very well! Let us form an alliance at once!</translation>
+    </message>
+    <message>
+        <source>Очень хорошо! Мы вас берём!</source>
+        <translation>Very well! You are in!</translation>
+    </message>
+    <message>
+        <source>Да! Давайте жить дружно!</source>
+        <translation>Yes! Let’s be friends!</translation>
+    </message>
+    <message>
+        <source>Эстония</source>
+        <translation>Estonia</translation>
+    </message>
+    <message>
+        <source>Литва</source>
+        <translation>Lithuania</translation>
+    </message>
+    <message>
+        <source>Беларусь</source>
+        <translation>Belarus</translation>
+    </message>
+    <message>
+        <source>США</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Великобритания</source>
+        <translation>Great Britain</translation>
+    </message>
+    <message>
+        <source>Россия</source>
+        <translation>Russia</translation>
+    </message>
+    <message>
+        <source>Украина</source>
+        <translation>Ukraine</translation>
+    </message>
+    <message>
+        <source>Польша</source>
+        <translation>Poland</translation>
+    </message>
+    <message>
+        <source>Латвия</source>
+        <translation>Latvia</translation>
+    </message>
+    <message>
+        <source>Статус этонцев:</source>
+        <translation>Estonians say:</translation>
+    </message>
+    <message>
+        <source>Статус литовцев:</source>
+        <translation>Lithuanians say:</translation>
+    </message>
+    <message>
+        <source>Статус Беларусии:</source>
+        <translation>Belarus says:</translation>
+    </message>
+    <message>
+        <source>Статус американцев:</source>
+        <translation>The Americans say:</translation>
+    </message>
+    <message>
+        <source>Статус британцев:</source>
+        <translation>The British say:</translation>
+    </message>
+    <message>
+        <source>Статус русских:</source>
+        <translation>Russians say:</translation>
+    </message>
+    <message>
+        <source>Статус Украины</source>
+        <translation>Ukraine says</translation>
+    </message>
+    <message>
+        <source>Статус Польши:</source>
+        <translation>Poland says:</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Эстонией</source>
+        <translation>Click here to open diplomacy with Estonia</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Литвой</source>
+        <translation>Click here to open diplomacy with Lithuania</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Беларусью</source>
+        <translation>Click here to open diplomacy with Belarus</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с США</source>
+        <translation>Click here to open diplomacy with the USA</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Великобританией</source>
+        <translation>Click here to open diplomacy with Great Britain</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Россией</source>
+        <translation>Click here to open diplomacy with Russia</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Украиной</source>
+        <translation>Click here to open diplomacy with Ukraine</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Польшей</source>
+        <translation>Click here to open diplomacy with Poland</translation>
+    </message>
+    <message>
+        <source> Латвия заключила союз с Эстонией!</source>
+        <translation> Latvia has formed an alliance with Estonia!</translation>
+    </message>
+    <message>
+        <source> Эстония присоединилась к Латвии!</source>
+        <translation> Estonia has joined Latvia!</translation>
+    </message>
+    <message>
+        <source>Эстония присоединилась к Латвии из-за результатов народного референдума!</source>
+        <translation>Estonia has joined Latvia after a popular referendum!</translation>
+    </message>
+    <message>
+        <source> Латвия заключила союз с Литвой!</source>
+        <translation> Latvia has formed an alliance with Lithuania!</translation>
+    </message>
+    <message>
+        <source> Литва присоединилась к Латвии!</source>
+        <translation> Lithuania has joined Latvia!</translation>
+    </message>
+    <message>
+        <source>Литва присоединилась к Латвии из-за результатов народного референдума!</source>
+        <translation>Lithuania has joined Latvia after a popular referendum!</translation>
+    </message>
+    <message>
+        <source> Латвия заключила союз с Беларуссией!</source>
+        <translation> Latvia has formed an alliance with Belarus!</translation>
+    </message>
+    <message>
+        <source> Беларусь присоединилась к Латвии!</source>
+        <translation> Belarus has joined Latvia!</translation>
+    </message>
+    <message>
+        <source>Беларусь присоединилась к Латвии из-за результатов народного референдума!</source>
+        <translation>Belarus has joined Latvia after a popular referendum!</translation>
+    </message>
+    <message>
+        <source> Латвия вступила в НАТО!</source>
+        <translation> Latvia has joined NATO!</translation>
+    </message>
+    <message>
+        <source>Извините, но такие вы нам не нужны</source>
+        <translation>Sorry, but we have no use for you as you are</translation>
+    </message>
+    <message>
+        <source> Невероятное событие! Латвия вошла в состав США!</source>
+        <translation> Incredible! Latvia has become part of the USA!</translation>
+    </message>
+    <message>
+        <source>Латвия вошла в США из-за результатов народного референдума!</source>
+        <translation>Latvia has joined the USA after a popular referendum!</translation>
+    </message>
+    <message>
+        <source>Вы что, с ума сошли?</source>
+        <translation>Have you lost your mind?</translation>
+    </message>
+    <message>
+        <source> Латвия вошла в ЕС!</source>
+        <translation> Latvia has joined the EU!</translation>
+    </message>
+    <message>
+        <source>Мы вам очень рады!</source>
+        <translation>You are most welcome!</translation>
+    </message>
+    <message>
+        <source>Извините, но сейчас мы не можем взять вас в ЕС сейчас!</source>
+        <translation>Sorry, but we cannot take you into the EU now!</translation>
+    </message>
+    <message>
+        <source> Великобритания присоединилась к Латвии!</source>
+        <translation> Great Britain has joined Latvia!</translation>
+    </message>
+    <message>
+        <source>Латвия присоединилась к Великобритании в результате народного референдума!</source>
+        <translation>Latvia has joined Great Britain after a popular referendum!</translation>
+    </message>
+    <message>
+        <source>Нет, мы вас пока не берём</source>
+        <translation>No, we will not take you yet</translation>
+    </message>
+    <message>
+        <source> Латвия вступила в СНГ!</source>
+        <translation> Latvia has joined the CIS!</translation>
+    </message>
+    <message>
+        <source>Извините, но пока мы не можем заключить с вами этого сообщения</source>
+        <translation>Sorry, but we cannot make this agreement with you yet</translation>
+    </message>
+    <message>
+        <source> Невероятное событие! Россия объединилась с Латвией!</source>
+        <translation> Incredible! Russia has united with Latvia!</translation>
+    </message>
+    <message>
+        <source>Россия объединилась с Латвией.</source>
+        <translation>Russia has united with Latvia.</translation>
+    </message>
+    <message>
+        <source>Мы пока ещё не готовы к этому.</source>
+        <translation>We are not ready for that yet.</translation>
+    </message>
+    <message>
+        <source>Договорились!</source>
+        <translation>It’s a deal!</translation>
+    </message>
+    <message>
+        <source> Латвия заключила союз с Украиной!</source>
+        <translation> Latvia has formed an alliance with Ukraine!</translation>
+    </message>
+    <message>
+        <source> Украина присоединилась к Латвии!</source>
+        <translation> Ukraine has joined Latvia!</translation>
+    </message>
+    <message>
+        <source>Украина объединилась с Латвией!</source>
+        <translation>Ukraine has united with Latvia!</translation>
+    </message>
+    <message>
+        <source>Ладно, давайте улучшим отношения между нашими гос-ми.</source>
+        <translation>Fine, let us improve relations between our states.</translation>
+    </message>
+    <message>
+        <source> Латвия заключила союз с Польшей!</source>
+        <translation> Latvia has formed an alliance with Poland!</translation>
+    </message>
+    <message>
+        <source> Польша присоединилась к Латвии!</source>
+        <translation> Poland has joined Latvia!</translation>
+    </message>
+    <message>
+        <source>Польша объединилась с Латвией!</source>
+        <translation>Poland has united with Latvia!</translation>
+    </message>
+    <message>
+        <source>Сводка: Вы и ваши миротворческие силы пришли к власти. Как только очков у вас становиться меньше 0, вы проигрываете, а если больше 1000, то выигрываете и становитесь лучшим правителем Латвии. Если к 2010 году вы не наберёте нужных для победы очков, то это будет считаться как поражение. Задача: Набрать как можно больше очков за время которое вам отделено для власти.</source>
+        <translation>Summary: You and your peacekeeping forces have come to power. If your score falls below 0, you lose; if it rises above 1000, you win and become the best ruler Latvia has known. If you do not reach the winning score by 2010, that counts as a defeat. Your task: score as many points as you can in the time you are given in power.</translation>
+    </message>
+    <message>
+        <source>Оппозизия потихоньку одерживает над вами вверх!</source>
+        <translation>The opposition is slowly gaining the upper hand!</translation>
+    </message>
+    <message>
+        <source>Ваше положение в правительстве в этом году стабильное</source>
+        <translation>Your position in government is stable this year</translation>
+    </message>
+    <message>
+        <source>Наша дипломатия оставляет желать лучшего</source>
+        <translation>Our diplomacy leaves much to be desired</translation>
+    </message>
+    <message>
+        <source>Наши войска не имеют достаточной подготовки!</source>
+        <translation>Our troops lack proper training!</translation>
+    </message>
+    <message>
+        <source>Народ не доволен! В наших городах возможны восстания!!!</source>
+        <translation>The people are unhappy! Uprisings may break out in our cities!!!</translation>
+    </message>
+    <message>
+        <source>Не все граждане страны имеют достаточное образование!</source>
+        <translation>Not all of our citizens are well enough educated!</translation>
+    </message>
+    <message>
+        <source>Пожалуйста! Обратите на низкий уровень жизни в стране!</source>
+        <translation>Please! Look at the low standard of living in the country!</translation>
+    </message>
+    <message>
+        <source>К сожалению в Польше поймали вашего шпиона =&gt; отношения сильно портятся!</source>
+        <translation>Unfortunately, your spy was caught in Poland =&gt; relations are badly damaged!</translation>
+    </message>
+    <message>
+        <source>Беспорядки в правительстве!!!  Счастье горожан падает!</source>
+        <translation>Turmoil in the government!!!  The citizens’ happiness is falling!</translation>
+    </message>
+    <message>
+        <source>Да здравствует республика! В ООН отношение к вам заметно улучшилось =&gt; Дипломатия увеличивается!</source>
+        <translation>Long live the Republic! The UN thinks much better of you now =&gt; Diplomacy rises!</translation>
+    </message>
+    <message>
+        <source>Вам удаётся временно ликвидировать оппозицию!</source>
+        <translation>You manage to wipe out the opposition for a while!</translation>
+    </message>
+    <message>
+        <source>Ваш визит в Беларусь существенно помог тамошней оппозиции в борьбе против диктатуры!</source>
+        <translation>Your visit to Belarus has given real help to the opposition there in its fight against the dictatorship!</translation>
+    </message>
+    <message>
+        <source>О Боже! В стране твориться что-то необъяснимое! Анархия! Анархия! Скорее сменяйте правительство на что-нибудь другое!</source>
+        <translation>Oh God! Something inexplicable is happening in the country! Anarchy! Anarchy! Quick, change the government to something else!</translation>
+    </message>
+    <message>
+        <source>ВОЙНА</source>
+        <translation>WAR</translation>
+    </message>
+    <message>
+        <source>Армий:</source>
+        <translation>Armies:</translation>
+    </message>
+    <message>
+        <source>В бой!</source>
+        <translation>Attack!</translation>
+    </message>
+    <message>
+        <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Эстонию.</source>
+        <translation>Dievs Sveti Latviju... The troops of the Republic of Latvia have taken Estonia.</translation>
+    </message>
+    <message>
+        <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Литву.</source>
+        <translation>Dievs Sveti Latviju... The troops of the Republic of Latvia have taken Lithuania.</translation>
+    </message>
+    <message>
+        <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Беларусь.</source>
+        <translation>Dievs Sveti Latviju... The troops of the Republic of Latvia have taken Belarus.</translation>
+    </message>
+    <message>
+        <source>Эстонские территории приносят нам небольшой доход!</source>
+        <translation>The Estonian lands bring us a small income!</translation>
+    </message>
+    <message>
+        <source>Литовсие территории приносят нам небольшой доход!</source>
+        <translation>The Lithuanian lands bring us a small income!</translation>
+    </message>
+    <message>
+        <source>Беларусские территории приносят нам небольшую прибыль!</source>
+        <translation>The Belarusian lands bring us a small profit!</translation>
+    </message>
+    <message>
+        <source>Вас вызвали в ООН. В итоге отношения с Россией и США попортились!</source>
+        <translation>You were summoned to the UN. As a result, relations with Russia and the USA have soured!</translation>
+    </message>
+    <message>
+        <source>ООН</source>
+        <translation>UN</translation>
+    </message>
+    <message>
+        <source>Активные участники форума:</source>
+        <translation>Active members of the forum:</translation>
+    </message>
+    <message>
+        <source>Россия: Наша страна незнает что и думать! Я думаю вы все хорошо осведомлены о ситуации в Прибалтике. Литва, Эстония и что нас больше всего удивило - половина Беларуси оказалось захвачено Латвийской Республикой. Поскольку Беларусь заключила союз с россией(СНГ) =&gt; военные действия(в следующий раз) будут расчитаны, как объявления войны СНГ. Это всё что мы хотели сказать.</source>
+        <translation>Russia: Our country does not know what to think! I believe you are all well aware of the situation in the Baltics. Lithuania, Estonia and, to our greatest surprise, half of Belarus have been seized by the Republic of Latvia. Since Belarus is allied with Russia (CIS) =&gt; any further military action will be taken as a declaration of war on the CIS. That is all we wished to say.</translation>
+    </message>
+    <message>
+        <source>США: Ваши действия нельзя назвать оправданнами, поэтому, мы хотели сказать, что недопустим ещё одной мировой войны и вследствие чего НАТО вынуждено будет атаковать обе воюещие стороны.</source>
+        <translation>USA: Your actions cannot be called justified, so we wish to say that we will not allow another world war, and NATO will therefore be forced to attack both warring sides.</translation>
+    </message>
+    <message>
+        <source>Поздравляем!!!</source>
+        <translation>Congratulations!!!</translation>
+    </message>
+    <message>
+        <source>Примите поздравления от ООН!</source>
+        <translation>Congratulations from the UN!</translation>
+    </message>
+    <message>
+        <source>выиграл!!!</source>
+        <translation>has won!!!</translation>
+    </message>
+    <message>
+        <source>Вы вынуждены были уйти в отставку...</source>
+        <translation>You were forced to resign...</translation>
+    </message>
+    <message>
+        <source>продержался у власти</source>
+        <translation>held power for</translation>
+    </message>
+    <message>
+        <source>год(а)</source>
+        <translation>year(s)</translation>
+    </message>
+    <message>
+        <source>лет</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>полгода</source>
+        <translation>6 months</translation>
+    </message>
+    <message>
+        <source>Покинуть игру...</source>
+        <translation>Quit the game...</translation>
+    </message>
+    <message>
+        <source>Помощь(F1)</source>
+        <translation>Help (F1)</translation>
+    </message>
+    <message>
+        <source>Выбор правитеьства</source>
+        <translation>Choosing a government</translation>
+    </message>
+    <message>
+        <source>Очки</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Для того, чтобы выбрать правительство, вам следует в меню карты нажать &quot;Сменить правительство&quot;. Если вы хотите удерживаться у власти с помощью дипломатии, то вам (лучше всего) следует выбрать Демократию, а если войной, то Коммунизм или Неонацизм.</source>
+        <translation>To choose a government, press “Change government” beside the map. If you want to stay in power through diplomacy, Democracy is your best choice; if through war, pick Communism or Neo-Nazism.</translation>
+    </message>
+    <message>
+        <source>Кол-во войск напрямую зависит от военного положения в стране. Так-что, чем оно выше, тем больше у вас войск! Для того, чтобы направить ваши войска в какуюнибудь страну, вам следует нажать &quot;Война&quot; на карте соответсвующей страны. Помните также, что все бои случайны, т.е. если у вас больше войск это незначит, что вы выиграете.</source>
+        <translation>The number of your troops depends directly on your military strength: the higher it is, the more troops you have! To send your troops into a country, press “War” on that country on the map. Remember too that every battle is a matter of chance: having more troops does not mean you will win.</translation>
+    </message>
+    <message>
+        <source>Для того, чтобы открыть окно Дипломатии необходимо в меню карты найти кнопку &quot;Дипломатия&quot;, потом выбрать флаг страны, с которой вы хотите установить переговоры. Помните, что даже если отношения между гос-ми хватает, чтобы заключить союз, это незначит, что вы его заключите, поскольку введены случайные события с вероятностью гдето 1 к 2-ум. Кстати, до тех пор пока отношения будет слишком мало для заключения того или иного вы даже не сможете предложить стране заключения союза и др.</source>
+        <translation>To open the Diplomacy window, press the “Diplomacy” button beside the map, then choose the flag of the country you want to negotiate with. Remember that even when relations between the states are good enough for an alliance, you may not get one: chance plays its part, with odds of about 1 in 2. Also, while relations are too poor for a treaty, you cannot even propose an alliance or the like to that country.</translation>
+    </message>
+    <message>
+        <source>Очки зависят от заключения союзов, случайных событий в игре (так что иногда читайте сообщения), ваших завоеваний, а также от выбранного вами типа правления(что тоже не мало важно). Очки одобрения нач. примерно по тому же принципу, и когда их становиться больше 150, можете улучшать правительство. Кстати, если простых очков становиться больше 1000 вы выигрываете, а если меньше 0, то, соответственно, проигрываете.</source>
+        <translation>Your score depends on the alliances you make, on random events (so read the messages now and then), on your conquests and on the form of government you choose (which matters a lot too). The approval rating works much the same way; once it rises above 150, you can improve the government. And if your score rises above 1000 you win; if it falls below 0, you lose.</translation>
+    </message>
+    <message>
+        <source>Лого компании</source>
+        <translation>Company logo</translation>
+    </message>
+    <message>
+        <source>Студия «Валдара»</source>
+        <translation>Valdara Studio</translation>
+    </message>
+    <message>
+        <source>Written by:</source>
+        <translation>Written by:</translation>
+    </message>
+    <message>
+        <source>Балтийские игры</source>
+        <translation>Baltic Games</translation>
+    </message>
+    <message>
+        <source>About us</source>
+        <translation>About us</translation>
+    </message>
+    <message>
+        <source>О нас</source>
+        <translation>About us</translation>
+    </message>
+    <message>
+        <source>Анна Озола</source>
+        <translation>Anna Ozola</translation>
+    </message>
+    <message>
+        <source>Янис Берзиньш</source>
+        <translation>Jānis Bērziņš</translation>
+    </message>
+    <message>
+        <source>Марта Калниня</source>
+        <translation>Marta Kalniņa</translation>
+    </message>
+    <message>
+        <source>Контакты</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>контакты</source>
+        <translation>contacts</translation>
+    </message>
+</context>
+</TS>

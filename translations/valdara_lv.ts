@@ -1,0 +1,839 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="lv" sourcelanguage="ru_RU">
+<context>
+    <name>Valdara</name>
+    <message>
+        <source>Запустить Valdara v2.0?</source>
+        <translation>Palaist Valdara v2.0?</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>Перед тем, как нажать &quot;ОК&quot; введите своё имя!</source>
+        <translation>Pirms spiežat „Labi”, ierakstiet savu vārdu!</translation>
+    </message>
+    <message>
+        <source>Имя игрока</source>
+        <translation>Spēlētāja vārds</translation>
+    </message>
+    <message>
+        <source>Игрок1</source>
+        <translation>Spēlētājs1</translation>
+    </message>
+    <message>
+        <source>Сменить правительство</source>
+        <translation>Mainīt valdību</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы сменить правительство или улучшить его.</source>
+        <translation>Noklikšķiniet šeit, lai nomainītu vai uzlabotu valdību.</translation>
+    </message>
+    <message>
+        <source>Дипломатия</source>
+        <translation>Diplomātija</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы открыть окно дипломатии.</source>
+        <translation>Noklikšķiniet šeit, lai atvērtu diplomātijas logu.</translation>
+    </message>
+    <message>
+        <source>Конец хода</source>
+        <translation>Beigt gājienu</translation>
+    </message>
+    <message>
+        <source>Закончит ход.</source>
+        <translation>Beidz gājienu.</translation>
+    </message>
+    <message>
+        <source>Сообщения</source>
+        <translation>Ziņojumi</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;Fails</translation>
+    </message>
+    <message>
+        <source>&amp;Действия</source>
+        <translation>&amp;Darbības</translation>
+    </message>
+    <message>
+        <source>&amp;Помощь</source>
+        <translation>&amp;Palīdzība</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Iziet</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Palīdzība</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Par programmu</translation>
+    </message>
+    <message>
+        <source>Карта вашего гос-тва</source>
+        <translation>Jūsu valsts karte</translation>
+    </message>
+    <message>
+        <source>Лого вашего правительства</source>
+        <translation>Jūsu valdības logotips</translation>
+    </message>
+    <message>
+        <source>Война</source>
+        <translation>Karš</translation>
+    </message>
+    <message>
+        <source>Владения ЛР</source>
+        <translation>LR zemes</translation>
+    </message>
+    <message>
+        <source>Вторжение ваших войск на территорию Эстонии.</source>
+        <translation>Jūsu karaspēka iebrukums Igaunijā.</translation>
+    </message>
+    <message>
+        <source>Вторжение ваших войск на территорию Литвы</source>
+        <translation>Jūsu karaspēka iebrukums Lietuvā</translation>
+    </message>
+    <message>
+        <source>Вторжение ваших войск на территорию Беларуси</source>
+        <translation>Jūsu karaspēka iebrukums Baltkrievijā</translation>
+    </message>
+    <message>
+        <source>Дата(м., г.,):</source>
+        <translation>Datums:</translation>
+    </message>
+    <message>
+        <source>Очки:</source>
+        <translation>Punkti</translation>
+    </message>
+    <message>
+        <source>Правительство:</source>
+        <translation>Valdība:</translation>
+    </message>
+    <message>
+        <source>Текущее правительство</source>
+        <translation>Pašreizējā valdība</translation>
+    </message>
+    <message>
+        <source>Работа оппозиции:</source>
+        <translation>Opozīcija:</translation>
+    </message>
+    <message>
+        <source>Оценка одобрения:</source>
+        <translation>Atbalsts:</translation>
+    </message>
+    <message>
+        <source>Войска:</source>
+        <translation>Armija:</translation>
+    </message>
+    <message>
+        <source>Республика</source>
+        <translation>Republika</translation>
+    </message>
+    <message>
+        <source>Коммунизм</source>
+        <translation>Komunisms</translation>
+    </message>
+    <message>
+        <source>Неонацизм</source>
+        <translation>Neonacisms</translation>
+    </message>
+    <message>
+        <source>Монархия</source>
+        <translation>Monarhija</translation>
+    </message>
+    <message>
+        <source>Демократия</source>
+        <translation>Demokrātija</translation>
+    </message>
+    <message>
+        <source>Анархия</source>
+        <translation>Anarhija</translation>
+    </message>
+    <message>
+        <source>Социализм</source>
+        <translation>Sociālisms</translation>
+    </message>
+    <message>
+        <source>Внимание! Сменить правительство вы сможете только один раз за всё время! Так что будьте внимательны в выборе форме правления!</source>
+        <translation>Uzmanību! Valdību varēsiet nomainīt tikai vienu reizi visā spēlē, tāpēc izvēlieties valsts iekārtu rūpīgi!</translation>
+    </message>
+    <message>
+        <source>Текущее:</source>
+        <translation>Pašlaik:</translation>
+    </message>
+    <message>
+        <source>Очки за 1 ход:</source>
+        <translation>Punkti gājienā:</translation>
+    </message>
+    <message>
+        <source>Дипломатия:</source>
+        <translation>Diplomātija:</translation>
+    </message>
+    <message>
+        <source>Военное положение:</source>
+        <translation>Militārais spēks:</translation>
+    </message>
+    <message>
+        <source>Счастье граждан:</source>
+        <translation>Tautas laime:</translation>
+    </message>
+    <message>
+        <source>Образование:</source>
+        <translation>Izglītība:</translation>
+    </message>
+    <message>
+        <source>Богатства страны:</source>
+        <translation>Valsts bagātība:</translation>
+    </message>
+    <message>
+        <source>Градация оценок работы правительства на благо страны:</source>
+        <translation>Valdības darba vērtējuma skala:</translation>
+    </message>
+    <message>
+        <source>1 - Ужасное</source>
+        <translation>1 - Briesmīgi</translation>
+    </message>
+    <message>
+        <source>2 - Плохое</source>
+        <translation>2 - Slikti</translation>
+    </message>
+    <message>
+        <source>3 - Удовлетворительное</source>
+        <translation>3 - Apmierinoši</translation>
+    </message>
+    <message>
+        <source>4 - Хорошее</source>
+        <translation>4 - Labi</translation>
+    </message>
+    <message>
+        <source>5 - Отличное</source>
+        <translation>5 - Izcili</translation>
+    </message>
+    <message>
+        <source>Выбрать правительство: Коммунизм</source>
+        <translation>Izvēlēties valdību: komunisms</translation>
+    </message>
+    <message>
+        <source>Выбрать правительство: Неонацизм</source>
+        <translation>Izvēlēties valdību: neonacisms</translation>
+    </message>
+    <message>
+        <source>Выбрать правительство: монархия</source>
+        <translation>Izvēlēties valdību: monarhija</translation>
+    </message>
+    <message>
+        <source>Выбрать правительство: Демократия</source>
+        <translation>Izvēlēties valdību: demokrātija</translation>
+    </message>
+    <message>
+        <source>Принять выбранную форму правления</source>
+        <translation>Pieņemt izvēlēto valsts iekārtu</translation>
+    </message>
+    <message>
+        <source>Принять новую форму правления</source>
+        <translation>Pieņemt jaunu valsts iekārtu</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Aizvērt</translation>
+    </message>
+    <message>
+        <source>Улучшить правительство</source>
+        <translation>Uzlabot valdību</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fails</translation>
+    </message>
+    <message>
+        <source>Закрыть и принять выбр. форм. прав.</source>
+        <translation>Aizvērt un pieņemt izvēlēto iekārtu</translation>
+    </message>
+    <message>
+        <source>Смена правительства на:</source>
+        <translation>Valdība nomainīta uz:</translation>
+    </message>
+    <message>
+        <source>Что вы хотите улучшить в правительстве:</source>
+        <translation>Ko vēlaties uzlabot valdības darbā:</translation>
+    </message>
+    <message>
+        <source>Дипломатию</source>
+        <translation>Diplomātiju</translation>
+    </message>
+    <message>
+        <source>Войска</source>
+        <translation>Armija</translation>
+    </message>
+    <message>
+        <source>Счастье</source>
+        <translation>Laimi</translation>
+    </message>
+    <message>
+        <source>Образование</source>
+        <translation>Izglītību</translation>
+    </message>
+    <message>
+        <source>Богатство страны</source>
+        <translation>Valsts bagātību</translation>
+    </message>
+    <message>
+        <source>Для того, чтобы вызвать какую-нибудь страну на дипломатический приём, щёлкайте по соответствующим флагам!</source>
+        <translation>Lai uzaicinātu kādu valsti uz diplomātisku pieņemšanu, noklikšķiniet uz tās karoga!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Страна:</source>
+        <translation>Valsts:</translation>
+    </message>
+    <message>
+        <source>Хорошее отношение(% от народа):</source>
+        <translation>Labvēlība (% no tautas):</translation>
+    </message>
+    <message>
+        <source>Соглашения:</source>
+        <translation>Līgumi:</translation>
+    </message>
+    <message>
+        <source>Покинуть окно дипломатии</source>
+        <translation>Pamest diplomātiju</translation>
+    </message>
+    <message>
+        <source>Предложений пока не поступало.</source>
+        <translation>Priekšlikumu vēl nav bijis.</translation>
+    </message>
+    <message>
+        <source>Прекращение огня</source>
+        <translation>Pamiers</translation>
+    </message>
+    <message>
+        <source>Мирный договор</source>
+        <translation>Miera līgums</translation>
+    </message>
+    <message>
+        <source>Дружба</source>
+        <translation>Draudzība</translation>
+    </message>
+    <message>
+        <source>Союз</source>
+        <translation>Savienība</translation>
+    </message>
+    <message>
+        <source>Объединить гос-тва</source>
+        <translation>Apvienot valstis</translation>
+    </message>
+    <message>
+        <source>Вступить в НАТО</source>
+        <translation>Iestāties NATO</translation>
+    </message>
+    <message>
+        <source>Войти в США</source>
+        <translation>Iekļauties ASV</translation>
+    </message>
+    <message>
+        <source>Вступить в ЕС</source>
+        <translation>Iestāties ES</translation>
+    </message>
+    <message>
+        <source>Войти в Великобританию</source>
+        <translation>Iekļauties Lielbritānijā</translation>
+    </message>
+    <message>
+        <source>Войти в СНГ</source>
+        <translation>Iestāties NVS</translation>
+    </message>
+    <message>
+        <source> Да здравствует республика!</source>
+        <translation> Lai dzīvo republika!</translation>
+    </message>
+    <message>
+        <source>Мы вас не любим!</source>
+        <translation>Jūs mums nepatīkat!</translation>
+    </message>
+    <message>
+        <source>Извините, но сейчас мы не можем заключить союз с вами. Постарайтесь улучшить отношение к вам нашего народа.</source>
+        <translation>Atvainojiet, bet pašlaik mēs nevaram noslēgt ar jums savienību. Centieties uzlabot mūsu tautas attieksmi pret jums.</translation>
+    </message>
+    <message>
+        <source>Извините, но народ не хочет присоединяться к Латвии сейчас.</source>
+        <translation>Atvainojiet, bet tauta pašlaik nevēlas pievienoties Latvijai.</translation>
+    </message>
+    <message>
+        <source>Очень хорошо! Заключаем союз немедленно!</source>
+        <translation>Ļoti labi! Noslēdzam savienību nekavējoties!</translation>
+    </message>
+    <message>
+        <source>Очень хорошо! Мы вас берём!</source>
+        <translation>Ļoti labi! Mēs jūs uzņemam!</translation>
+    </message>
+    <message>
+        <source>Да! Давайте жить дружно!</source>
+        <translation>Jā! Dzīvosim draudzīgi!</translation>
+    </message>
+    <message>
+        <source>Эстония</source>
+        <translation>Igaunija</translation>
+    </message>
+    <message>
+        <source>Литва</source>
+        <translation>Lietuva</translation>
+    </message>
+    <message>
+        <source>Беларусь</source>
+        <translation>Baltkrievija</translation>
+    </message>
+    <message>
+        <source>США</source>
+        <translation>ASV</translation>
+    </message>
+    <message>
+        <source>Великобритания</source>
+        <translation>Lielbritānija</translation>
+    </message>
+    <message>
+        <source>Россия</source>
+        <translation>Krievija</translation>
+    </message>
+    <message>
+        <source>Украина</source>
+        <translation>Ukraina</translation>
+    </message>
+    <message>
+        <source>Польша</source>
+        <translation>Polija</translation>
+    </message>
+    <message>
+        <source>Латвия</source>
+        <translation>Latvija</translation>
+    </message>
+    <message>
+        <source>Статус этонцев:</source>
+        <translation>Igauņi atbild:</translation>
+    </message>
+    <message>
+        <source>Статус литовцев:</source>
+        <translation>Lietuvieši atbild:</translation>
+    </message>
+    <message>
+        <source>Статус Беларусии:</source>
+        <translation>Baltkrievija atbild:</translation>
+    </message>
+    <message>
+        <source>Статус американцев:</source>
+        <translation>Amerikāņi atbild:</translation>
+    </message>
+    <message>
+        <source>Статус британцев:</source>
+        <translation>Briti atbild:</translation>
+    </message>
+    <message>
+        <source>Статус русских:</source>
+        <translation>Krievi atbild:</translation>
+    </message>
+    <message>
+        <source>Статус Украины</source>
+        <translation>Ukraina atbild</translation>
+    </message>
+    <message>
+        <source>Статус Польши:</source>
+        <translation>Polija atbild:</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Эстонией</source>
+        <translation>Noklikšķiniet šeit, lai sāktu diplomātiju ar Igauniju</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Литвой</source>
+        <translation>Noklikšķiniet šeit, lai sāktu diplomātiju ar Lietuvu</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Беларусью</source>
+        <translation>Noklikšķiniet šeit, lai sāktu diplomātiju ar Baltkrieviju</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с США</source>
+        <translation>Noklikšķiniet šeit, lai sāktu diplomātiju ar ASV</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Великобританией</source>
+        <translation>Noklikšķiniet šeit, lai sāktu diplomātiju ar Lielbritāniju</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Россией</source>
+        <translation>Noklikšķiniet šeit, lai sāktu diplomātiju ar Krieviju</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Украиной</source>
+        <translation>Noklikšķiniet šeit, lai sāktu diplomātiju ar Ukrainu</translation>
+    </message>
+    <message>
+        <source>Нажмите сюда, чтобы установить дипломатию с Польшей</source>
+        <translation>Noklikšķiniet šeit, lai sāktu diplomātiju ar Poliju</translation>
+    </message>
+    <message>
+        <source> Латвия заключила союз с Эстонией!</source>
+        <translation> Latvija noslēdza savienību ar Igauniju!</translation>
+    </message>
+    <message>
+        <source> Эстония присоединилась к Латвии!</source>
+        <translation> Igaunija pievienojās Latvijai!</translation>
+    </message>
+    <message>
+        <source>Эстония присоединилась к Латвии из-за результатов народного референдума!</source>
+        <translation>Igaunija pievienojās Latvijai pēc tautas nobalsošanas!</translation>
+    </message>
+    <message>
+        <source> Латвия заключила союз с Литвой!</source>
+        <translation> Latvija noslēdza savienību ar Lietuvu!</translation>
+    </message>
+    <message>
+        <source> Литва присоединилась к Латвии!</source>
+        <translation> Lietuva pievienojās Latvijai!</translation>
+    </message>
+    <message>
+        <source>Литва присоединилась к Латвии из-за результатов народного референдума!</source>
+        <translation>Lietuva pievienojās Latvijai pēc tautas nobalsošanas!</translation>
+    </message>
+    <message>
+        <source> Латвия заключила союз с Беларуссией!</source>
+        <translation> Latvija noslēdza savienību ar Baltkrieviju!</translation>
+    </message>
+    <message>
+        <source> Беларусь присоединилась к Латвии!</source>
+        <translation> Baltkrievija pievienojās Latvijai!</translation>
+    </message>
+    <message>
+        <source>Беларусь присоединилась к Латвии из-за результатов народного референдума!</source>
+        <translation>Baltkrievija pievienojās Latvijai pēc tautas nobalsošanas!</translation>
+    </message>
+    <message>
+        <source> Латвия вступила в НАТО!</source>
+        <translation> Latvija iestājās NATO!</translation>
+    </message>
+    <message>
+        <source>Извините, но такие вы нам не нужны</source>
+        <translation>Atvainojiet, bet tādi jūs mums neesat vajadzīgi</translation>
+    </message>
+    <message>
+        <source> Невероятное событие! Латвия вошла в состав США!</source>
+        <translation> Neticami! Latvija kļuvusi par ASV daļu!</translation>
+    </message>
+    <message>
+        <source>Латвия вошла в США из-за результатов народного референдума!</source>
+        <translation>Latvija pievienojās ASV pēc tautas nobalsošanas!</translation>
+    </message>
+    <message>
+        <source>Вы что, с ума сошли?</source>
+        <translation>Vai esat prātu zaudējuši?</translation>
+    </message>
+    <message>
+        <source> Латвия вошла в ЕС!</source>
+        <translation> Latvija iestājās ES!</translation>
+    </message>
+    <message>
+        <source>Мы вам очень рады!</source>
+        <translation>Esam ļoti priecīgi!</translation>
+    </message>
+    <message>
+        <source>Извините, но сейчас мы не можем взять вас в ЕС сейчас!</source>
+        <translation>Atvainojiet, bet pašlaik mēs nevaram uzņemt jūs ES!</translation>
+    </message>
+    <message>
+        <source> Великобритания присоединилась к Латвии!</source>
+        <translation> Lielbritānija pievienojās Latvijai!</translation>
+    </message>
+    <message>
+        <source>Латвия присоединилась к Великобритании в результате народного референдума!</source>
+        <translation>Latvija pievienojās Lielbritānijai pēc tautas nobalsošanas!</translation>
+    </message>
+    <message>
+        <source>Нет, мы вас пока не берём</source>
+        <translation>Nē, pagaidām mēs jūs neuzņemam</translation>
+    </message>
+    <message>
+        <source> Латвия вступила в СНГ!</source>
+        <translation> Latvija iestājās NVS!</translation>
+    </message>
+    <message>
+        <source>Извините, но пока мы не можем заключить с вами этого сообщения</source>
+        <translation>Atvainojiet, bet pagaidām mēs nevaram noslēgt ar jums šo vienošanos</translation>
+    </message>
+    <message>
+        <source> Невероятное событие! Россия объединилась с Латвией!</source>
+        <translation> Neticami! Krievija apvienojusies ar Latviju!</translation>
+    </message>
+    <message>
+        <source>Россия объединилась с Латвией.</source>
+        <translation>Krievija apvienojās ar Latviju.</translation>
+    </message>
+    <message>
+        <source>Мы пока ещё не готовы к этому.</source>
+        <translation>Mēs tam vēl neesam gatavi.</translation>
+    </message>
+    <message>
+        <source>Договорились!</source>
+        <translation>Norunāts!</translation>
+    </message>
+    <message>
+        <source> Латвия заключила союз с Украиной!</source>
+        <translation> Latvija noslēdza savienību ar Ukrainu!</translation>
+    </message>
+    <message>
+        <source> Украина присоединилась к Латвии!</source>
+        <translation> Ukraina pievienojās Latvijai!</translation>
+    </message>
+    <message>
+        <source>Украина объединилась с Латвией!</source>
+        <translation>Ukraina apvienojās ar Latviju!</translation>
+    </message>
+    <message>
+        <source>Ладно, давайте улучшим отношения между нашими гос-ми.</source>
+        <translation>Labi, uzlabosim attiecības starp mūsu valstīm.</translation>
+    </message>
+    <message>
+        <source> Латвия заключила союз с Польшей!</source>
+        <translation> Latvija noslēdza savienību ar Poliju!</translation>
+    </message>
+    <message>
+        <source> Польша присоединилась к Латвии!</source>
+        <translation> Polija pievienojās Latvijai!</translation>
+    </message>
+    <message>
+        <source>Польша объединилась с Латвией!</source>
+        <translation>Polija apvienojās ar Latviju!</translation>
+    </message>
+    <message>
+        <source>Сводка: Вы и ваши миротворческие силы пришли к власти. Как только очков у вас становиться меньше 0, вы проигрываете, а если больше 1000, то выигрываете и становитесь лучшим правителем Латвии. Если к 2010 году вы не наберёте нужных для победы очков, то это будет считаться как поражение. Задача: Набрать как можно больше очков за время которое вам отделено для власти.</source>
+        <translation>Kopsavilkums: Jūs un jūsu miera uzturēšanas spēki esat nākuši pie varas. Tiklīdz jūsu punktu skaits kļūst mazāks par 0, jūs zaudējat, bet, ja tas pārsniedz 1000, jūs uzvarat un kļūstat par labāko Latvijas valdnieku. Ja līdz 2010. gadam nesavāksiet uzvarai vajadzīgos punktus, tas tiks uzskatīts par zaudējumu. Uzdevums: savākt pēc iespējas vairāk punktu jums atvēlētajā laikā pie varas.</translation>
+    </message>
+    <message>
+        <source>Оппозизия потихоньку одерживает над вами вверх!</source>
+        <translation>Opozīcija pamazām gūst virsroku pār jums!</translation>
+    </message>
+    <message>
+        <source>Ваше положение в правительстве в этом году стабильное</source>
+        <translation>Jūsu stāvoklis valdībā šogad ir stabils</translation>
+    </message>
+    <message>
+        <source>Наша дипломатия оставляет желать лучшего</source>
+        <translation>Mūsu diplomātija atstāj daudz vēlamo</translation>
+    </message>
+    <message>
+        <source>Наши войска не имеют достаточной подготовки!</source>
+        <translation>Mūsu karaspēkam trūkst pietiekamas sagatavotības!</translation>
+    </message>
+    <message>
+        <source>Народ не доволен! В наших городах возможны восстания!!!</source>
+        <translation>Tauta ir neapmierināta! Mūsu pilsētās iespējami nemieri!!!</translation>
+    </message>
+    <message>
+        <source>Не все граждане страны имеют достаточное образование!</source>
+        <translation>Ne visiem valsts pilsoņiem ir pietiekama izglītība!</translation>
+    </message>
+    <message>
+        <source>Пожалуйста! Обратите на низкий уровень жизни в стране!</source>
+        <translation>Lūdzu! Pievērsiet uzmanību zemajam dzīves līmenim valstī!</translation>
+    </message>
+    <message>
+        <source>К сожалению в Польше поймали вашего шпиона =&gt; отношения сильно портятся!</source>
+        <translation>Diemžēl Polijā notverts jūsu spiegs =&gt; attiecības stipri pasliktinās!</translation>
+    </message>
+    <message>
+        <source>Беспорядки в правительстве!!!  Счастье горожан падает!</source>
+        <translation>Nekārtības valdībā!!!  Pilsētnieku laime krītas!</translation>
+    </message>
+    <message>
+        <source>Да здравствует республика! В ООН отношение к вам заметно улучшилось =&gt; Дипломатия увеличивается!</source>
+        <translation>Lai dzīvo republika! ANO attieksme pret jums manāmi uzlabojusies =&gt; diplomātija pieaug!</translation>
+    </message>
+    <message>
+        <source>Вам удаётся временно ликвидировать оппозицию!</source>
+        <translation>Jums uz laiku izdodas likvidēt opozīciju!</translation>
+    </message>
+    <message>
+        <source>Ваш визит в Беларусь существенно помог тамошней оппозиции в борьбе против диктатуры!</source>
+        <translation>Jūsu vizīte Baltkrievijā būtiski palīdzēja tās opozīcijai cīņā pret diktatūru!</translation>
+    </message>
+    <message>
+        <source>О Боже! В стране твориться что-то необъяснимое! Анархия! Анархия! Скорее сменяйте правительство на что-нибудь другое!</source>
+        <translation>Ak Dievs! Valstī notiek kaut kas neizskaidrojams! Anarhija! Anarhija! Steidzami nomainiet valdību pret kaut ko citu!</translation>
+    </message>
+    <message>
+        <source>ВОЙНА</source>
+        <translation>KARŠ</translation>
+    </message>
+    <message>
+        <source>Армий:</source>
+        <translation>Armijas:</translation>
+    </message>
+    <message>
+        <source>В бой!</source>
+        <translation>Uzbrukt!</translation>
+    </message>
+    <message>
+        <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Эстонию.</source>
+        <translation>Dievs Sveti Latviju... Latvijas Republikas karaspēks ir ieņēmis Igauniju.</translation>
+    </message>
+    <message>
+        <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Литву.</source>
+        <translation>Dievs Sveti Latviju... Latvijas Republikas karaspēks ir ieņēmis Lietuvu.</translation>
+    </message>
+    <message>
+        <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Беларусь.</source>
+        <translation>Dievs Sveti Latviju... Latvijas Republikas karaspēks ir ieņēmis Baltkrieviju.</translation>
+    </message>
+    <message>
+        <source>Эстонские территории приносят нам небольшой доход!</source>
+        <translation>Igaunijas teritorijas mums nes nelielus ienākumus!</translation>
+    </message>
+    <message>
+        <source>Литовсие территории приносят нам небольшой доход!</source>
+        <translation>Lietuvas teritorijas mums nes nelielus ienākumus!</translation>
+    </message>
+    <message>
+        <source>Беларусские территории приносят нам небольшую прибыль!</source>
+        <translation>Baltkrievijas teritorijas mums nes nelielu peļņu!</translation>
+    </message>
+    <message>
+        <source>Вас вызвали в ООН. В итоге отношения с Россией и США попортились!</source>
+        <translation>Jūs izsauca uz ANO. Rezultātā attiecības ar Krieviju un ASV pasliktinājās!</translation>
+    </message>
+    <message>
+        <source>ООН</source>
+        <translation>ANO</translation>
+    </message>
+    <message>
+        <source>Активные участники форума:</source>
+        <translation>Foruma aktīvie dalībnieki:</translation>
+    </message>
+    <message>
+        <source>Россия: Наша страна незнает что и думать! Я думаю вы все хорошо осведомлены о ситуации в Прибалтике. Литва, Эстония и что нас больше всего удивило - половина Беларуси оказалось захвачено Латвийской Республикой. Поскольку Беларусь заключила союз с россией(СНГ) =&gt; военные действия(в следующий раз) будут расчитаны, как объявления войны СНГ. Это всё что мы хотели сказать.</source>
+        <translation>Krievija: Mūsu valsts nezina, ko domāt! Domāju, jūs visi labi zināt situāciju Baltijā. Lietuvu, Igauniju un, kas mūs pārsteidza visvairāk, pusi Baltkrievijas ir sagrābusi Latvijas Republika. Tā kā Baltkrievija noslēgusi savienību ar Krieviju (NVS) =&gt; turpmāka karadarbība tiks uzskatīta par kara pieteikšanu NVS. Tas ir viss, ko gribējām teikt.</translation>
+    </message>
+    <message>
+        <source>США: Ваши действия нельзя назвать оправданнами, поэтому, мы хотели сказать, что недопустим ещё одной мировой войны и вследствие чего НАТО вынуждено будет атаковать обе воюещие стороны.</source>
+        <translation>ASV: Jūsu rīcību nevar saukt par attaisnotu, tāpēc gribam teikt, ka nepieļausim vēl vienu pasaules karu un NATO būs spiesta uzbrukt abām karojošajām pusēm.</translation>
+    </message>
+    <message>
+        <source>Поздравляем!!!</source>
+        <translation>Apsveicam!!!</translation>
+    </message>
+    <message>
+        <source>Примите поздравления от ООН!</source>
+        <translation>Pieņemiet ANO apsveikumu!</translation>
+    </message>
+    <message>
+        <source>выиграл!!!</source>
+        <translation>uzvarēja!!!</translation>
+    </message>
+    <message>
+        <source>Вы вынуждены были уйти в отставку...</source>
+        <translation>Jums nācās atkāpties no amata...</translation>
+    </message>
+    <message>
+        <source>продержался у власти</source>
+        <translation>noturējās pie varas</translation>
+    </message>
+    <message>
+        <source>год(а)</source>
+        <translation>g.</translation>
+    </message>
+    <message>
+        <source>лет</source>
+        <translation>gadus</translation>
+    </message>
+    <message>
+        <source>полгода</source>
+        <translation>pusgadu</translation>
+    </message>
+    <message>
+        <source>Покинуть игру...</source>
+        <translation>Pamest spēli...</translation>
+    </message>
+    <message>
+        <source>Помощь(F1)</source>
+        <translation>Palīdzība(F1)</translation>
+    </message>
+    <message>
+        <source>Выбор правитеьства</source>
+        <translation>Valdības izvēle</translation>
+    </message>
+    <message>
+        <source>Очки</source>
+        <translation>Punkti</translation>
+    </message>
+    <message>
+        <source>Для того, чтобы выбрать правительство, вам следует в меню карты нажать &quot;Сменить правительство&quot;. Если вы хотите удерживаться у власти с помощью дипломатии, то вам (лучше всего) следует выбрать Демократию, а если войной, то Коммунизм или Неонацизм.</source>
+        <translation>Lai izvēlētos valdību, blakus kartei nospiediet „Mainīt valdību”. Ja vēlaties noturēties pie varas ar diplomātiju, vislabāk izvēlēties demokrātiju, bet, ja ar karu, tad komunismu vai neonacismu.</translation>
+    </message>
+    <message>
+        <source>Кол-во войск напрямую зависит от военного положения в стране. Так-что, чем оно выше, тем больше у вас войск! Для того, чтобы направить ваши войска в какуюнибудь страну, вам следует нажать &quot;Война&quot; на карте соответсвующей страны. Помните также, что все бои случайны, т.е. если у вас больше войск это незначит, что вы выиграете.</source>
+        <translation>Karaspēka lielums tieši atkarīgs no valsts militārā spēka: jo tas lielāks, jo vairāk jums karaspēka! Lai nosūtītu karaspēku uz kādu valsti, kartē uz attiecīgās valsts nospiediet „Karš”. Atcerieties arī, ka visas kaujas ir nejaušas: ja jums ir vairāk karaspēka, tas nenozīmē, ka uzvarēsiet.</translation>
+    </message>
+    <message>
+        <source>Для того, чтобы открыть окно Дипломатии необходимо в меню карты найти кнопку &quot;Дипломатия&quot;, потом выбрать флаг страны, с которой вы хотите установить переговоры. Помните, что даже если отношения между гос-ми хватает, чтобы заключить союз, это незначит, что вы его заключите, поскольку введены случайные события с вероятностью гдето 1 к 2-ум. Кстати, до тех пор пока отношения будет слишком мало для заключения того или иного вы даже не сможете предложить стране заключения союза и др.</source>
+        <translation>Lai atvērtu diplomātijas logu, blakus kartei nospiediet pogu „Diplomātija”, tad izvēlieties tās valsts karogu, ar kuru vēlaties risināt sarunas. Atcerieties: pat ja attiecības starp valstīm ir pietiekamas savienībai, tas nenozīmē, ka to noslēgsiet, jo ir nejaušība ar varbūtību apmēram 1 pret 2. Turklāt, kamēr attiecības kādam līgumam ir par vājām, jūs valstij pat nevarēsiet piedāvāt savienību u. c.</translation>
+    </message>
+    <message>
+        <source>Очки зависят от заключения союзов, случайных событий в игре (так что иногда читайте сообщения), ваших завоеваний, а также от выбранного вами типа правления(что тоже не мало важно). Очки одобрения нач. примерно по тому же принципу, и когда их становиться больше 150, можете улучшать правительство. Кстати, если простых очков становиться больше 1000 вы выигрываете, а если меньше 0, то, соответственно, проигрываете.</source>
+        <translation>Punkti ir atkarīgi no noslēgtajām savienībām, nejaušiem notikumiem spēlē (tāpēc dažreiz palasiet ziņojumus), jūsu iekarojumiem, kā arī no izvēlētās valsts iekārtas (kas arī ir svarīgi). Atbalsta punkti tiek skaitīti līdzīgi, un, kad to ir vairāk par 150, varat uzlabot valdību. Starp citu, ja punktu ir vairāk par 1000, jūs uzvarat, bet, ja mazāk par 0, zaudējat.</translation>
+    </message>
+    <message>
+        <source>Лого компании</source>
+        <translation>Uzņēmuma logotips</translation>
+    </message>
+    <message>
+        <source>Студия «Валдара»</source>
+        <translation>Studija «Valdara»</translation>
+    </message>
+    <message>
+        <source>Written by:</source>
+        <translation>Autori:</translation>
+    </message>
+    <message>
+        <source>Балтийские игры</source>
+        <translation>Baltijas spēles</translation>
+    </message>
+    <message>
+        <source>About us</source>
+        <translation>Par mums</translation>
+    </message>
+    <message>
+        <source>О нас</source>
+        <translation>Par mums</translation>
+    </message>
+    <message>
+        <source>Анна Озола</source>
+        <translation>Anna Ozola</translation>
+    </message>
+    <message>
+        <source>Янис Берзиньш</source>
+        <translation>Jānis Bērziņš</translation>
+    </message>
+    <message>
+        <source>Марта Калниня</source>
+        <translation>Marta Kalniņa</translation>
+    </message>
+    <message>
+        <source>Контакты</source>
+        <translation>Kontakti</translation>
+    </message>
+    <message>
+        <source>контакты</source>
+        <translation>kontakti</translation>
+    </message>
+</context>
+</TS>
