@@ -3,6 +3,7 @@
 // No Qt here: the header is read by hand, so a broken encoder cannot hide behind a lenient loader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -138,6 +139,52 @@ TEST_P(PictureTest, IsA24BitBmpOfTheRightSizeWithADoubleSizeTwin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, PictureTest, ::testing::ValuesIn(kPictures),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The map in the other languages of the game: not listed in assets.qrc yet, so checked apart.
+const PictureCase kLanguageMaps[] = {
+    {"map_en", 565, 489},
+    {"map_lv", 565, 489},
+};
+
+INSTANTIATE_TEST_SUITE_P(LanguageMaps, PictureTest, ::testing::ValuesIn(kLanguageMaps),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Share of pixels in which two pictures of the same layout differ.
+double differingShare(const Bmp& a, const Bmp& b) {
+  size_t differing = 0;
+  for (std::int32_t y = 0; y < a.height; ++y)
+    for (std::int32_t x = 0; x < a.width; ++x) {
+      const size_t at = 54 + size_t(y) * a.rowBytes + size_t(x) * 3;
+      if (!std::equal(&a.bytes[at], &a.bytes[at + 3], &b.bytes[at])) ++differing;
+    }
+  return double(differing) / (double(a.width) * a.height);
+}
+
+// Each language's map is the Russian map with other words: the same size, the same land and
+// sea, and its own names. A copy of the Russian map, or a different picture, fails.
+class LanguageMapTest : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(LanguageMapTest, IsTheRussianMapWithItsOwnNames) {
+  const PictureCase& map = GetParam();
+  for (int factor : {1, 2}) {
+    const std::string suffix = factor == 1 ? ".bmp" : "@2x.bmp";
+    SCOPED_TRACE(map.name + suffix);
+    Bmp russian, translated;
+    checkBmp(assetPath("map" + suffix), map.width * factor, map.height * factor, russian);
+    checkBmp(assetPath(map.name + suffix), map.width * factor, map.height * factor, translated);
+    if (HasFailure()) return;
+    const double share = differingShare(russian, translated);
+    EXPECT_GT(share, 0.01) << "the names look the same as the Russian ones";
+    EXPECT_LT(share, 0.10) << "more than the names differ from the Russian map";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, LanguageMapTest, ::testing::ValuesIn(kLanguageMaps),
                          [](const ::testing::TestParamInfo<PictureCase>& info) {
                            return std::string(info.param.name);
                          });

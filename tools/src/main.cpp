@@ -1,11 +1,13 @@
 // valdara_drawassets OUTPUT_DIR [--placement-image FILE.png]
-// Draws every picture of the game into OUTPUT_DIR as name.bmp and name@2x.bmp.
+// Draws every picture of the game into OUTPUT_DIR as name.bmp and name@2x.bmp; the map once
+// in each language of the game (map.bmp in Russian, map_en.bmp, map_lv.bmp).
 // The output is deterministic, so scripts/assets regenerates assets/ byte for byte.
 #include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "bmp.h"
@@ -20,7 +22,7 @@ using namespace drawassets;
 namespace {
 
 struct Picture {
-  const char* name;
+  std::string name;
   int width, height;
   std::function<QImage(int factor)> draw;
 };
@@ -54,8 +56,11 @@ int main(int argc, char** argv) {
   };
   const auto flag = [](Country c) { return [=](int f) { return drawPoleFlag(c, f); }; };
 
-  const std::vector<Picture> pictures = {
-      {"map", kMapWidth, kMapHeight, [&](int f) { return drawMap(baltic, f); }},
+  std::vector<Picture> pictures;
+  for (MapLanguage language : kMapLanguages)
+    pictures.push_back({std::string("map") + mapFileSuffix(language), kMapWidth, kMapHeight,
+                        [&, language](int f) { return drawMap(baltic, f, language); }});
+  const std::vector<Picture> others = {
       {"flag_latvia", 83, 51, drawLatviaFlag},
       {"flag_estonia", 66, 93, flag(Country::Estonia)},
       {"flag_lithuania", 66, 93, flag(Country::Lithuania)},
@@ -76,12 +81,13 @@ int main(int argc, char** argv) {
       {"crowd", 109, 112, drawCrowd},
       {"world", 146, 131, [&](int f) { return drawWorld(world, f); }},
   };
+  pictures.insert(pictures.end(), others.begin(), others.end());
 
   int failures = 0;
   for (const Picture& pic : pictures) {
     for (int factor : {1, 2}) {
       const QImage image = pic.draw(factor);
-      const QString file = QString("%1/%2%3.bmp").arg(outDir, pic.name, factor == 2 ? "@2x" : "");
+      const QString file = QString("%1/%2%3.bmp").arg(outDir, QString::fromStdString(pic.name), factor == 2 ? "@2x" : "");
       if (image.width() != pic.width * factor || image.height() != pic.height * factor) {
         std::fprintf(stderr, "valdara_drawassets: %s drawn at the wrong size\n", qPrintable(file));
         ++failures;
@@ -94,7 +100,7 @@ int main(int argc, char** argv) {
   std::printf("wrote %zu pictures at 1x and 2x into %s\n", pictures.size(), qPrintable(outDir));
 
   if (!checkMapPlacement(baltic)) ++failures;
-  if (args.size() == 4 && !drawMapPlacementCheck(baltic).save(args[3])) {
+  if (args.size() == 4 && !drawMapPlacementCheck(baltic, MapLanguage::Russian).save(args[3])) {
     std::fprintf(stderr, "valdara_drawassets: cannot write %s\n", qPrintable(args[3]));
     ++failures;
   }

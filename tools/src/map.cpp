@@ -57,25 +57,81 @@ const QColor kHalo(255, 255, 255, 215);
 
 enum class TownKind { Capital, City, Neighbour };
 struct Town {
-  const char* name;
   LonLat where;
   TownKind kind;
   QPointF label;  // baseline centre of the name, relative to the town's dot
 };
-// Coordinates of the town centres; labels are nudged off the dots by hand.
-const Town kTowns[] = {
-    {"Рига", {24.105, 56.949}, TownKind::Capital, {-2, -9}},
-    {"Даугавпилс", {26.536, 55.875}, TownKind::City, {0, 15}},
-    {"Лиепая", {21.011, 56.505}, TownKind::City, {30, 4}},
-    {"Елгава", {23.721, 56.650}, TownKind::City, {-2, 15}},
-    {"Вентспилс", {21.572, 57.389}, TownKind::City, {34, -3}},
-    {"Резекне", {27.332, 56.510}, TownKind::City, {0, 15}},
-    {"Валмиера", {25.427, 57.538}, TownKind::City, {0, -7}},
-    {"Пярну", {24.500, 58.385}, TownKind::Neighbour, {-24, 4}},
-    {"Псков", {28.330, 57.820}, TownKind::Neighbour, {0, -7}},
-    {"Шяуляй", {23.320, 55.930}, TownKind::Neighbour, {0, -7}},
-    {"Клайпеда", {21.140, 55.710}, TownKind::Neighbour, {32, 4}},
+// Coordinates of the town centres; labels are nudged off the dots by hand. The names are in
+// MapWords::towns, in this order.
+constexpr int kTownCount = 11;
+const Town kTowns[kTownCount] = {
+    {{24.105, 56.949}, TownKind::Capital, {-2, -9}},     // Riga
+    {{26.536, 55.875}, TownKind::City, {0, 15}},         // Daugavpils
+    {{21.011, 56.505}, TownKind::City, {30, 4}},         // Liepaja
+    {{23.721, 56.650}, TownKind::City, {-2, 15}},        // Jelgava
+    {{21.572, 57.389}, TownKind::City, {34, -3}},        // Ventspils
+    {{27.332, 56.510}, TownKind::City, {0, 15}},         // Rezekne
+    {{25.427, 57.538}, TownKind::City, {0, -7}},         // Valmiera
+    {{24.500, 58.385}, TownKind::Neighbour, {-24, 4}},   // Parnu
+    {{28.330, 57.820}, TownKind::Neighbour, {0, -7}},    // Pskov
+    {{23.320, 55.930}, TownKind::Neighbour, {0, -7}},    // Siauliai
+    {{21.140, 55.710}, TownKind::Neighbour, {32, 4}},    // Klaipeda
 };
+
+// A name on the map, and how far it moves from where the Russian one stands, for a word
+// that would otherwise run into a border, a button or the edge.
+struct Word {
+  const char* text;
+  QPointF nudge{};
+};
+
+// Every word of the map in one language.
+struct MapWords {
+  MapLanguage language;
+  const char* fileSuffix;
+  Word latvia, estonia, lithuania, belarus, russia;
+  Word gulf[2];  // two lines
+  Word sea[2];
+  Word daugava, gauja, venta, lielupe;
+  Word towns[kTownCount];
+  const char* kilometres;
+};
+
+const MapWords kMapWords[] = {
+    {MapLanguage::Russian, "",
+     {"ЛАТВИЯ"}, {"ЭСТОНИЯ"}, {"ЛИТВА"}, {"БЕЛАРУСЬ"}, {"РОССИЯ"},
+     {{"Рижский"}, {"залив"}}, {{"Балтийское"}, {"море"}},
+     {"Даугава"}, {"Гауя"}, {"Вента"}, {"Лиелупе"},
+     {{"Рига"}, {"Даугавпилс"}, {"Лиепая"}, {"Елгава"}, {"Вентспилс"}, {"Резекне"},
+      {"Валмиера"}, {"Пярну"}, {"Псков"}, {"Шяуляй"}, {"Клайпеда"}},
+     "км"},
+    {MapLanguage::English, "_en",
+     {"LATVIA"}, {"ESTONIA"}, {"LITHUANIA"}, {"BELARUS"}, {"RUSSIA"},
+     {{"Gulf of"}, {"Riga"}}, {{"Baltic"}, {"Sea"}},
+     {"Daugava"}, {"Gauja"}, {"Venta"}, {"Lielupe"},
+     {{"Riga"}, {"Daugavpils"}, {"Liepaja"}, {"Jelgava"}, {"Ventspils"}, {"Rezekne"},
+      {"Valmiera"}, {"Parnu"}, {"Pskov"}, {"Siauliai"}, {"Klaipeda"}},
+     "km"},
+    {MapLanguage::Latvian, "_lv",
+     {"LATVIJA"}, {"IGAUNIJA"}, {"LIETUVA"}, {"BALTKRIEVIJA", {22, 0}}, {"KRIEVIJA", {-10, 0}},
+     {{"Rīgas"}, {"līcis"}}, {{"Baltijas"}, {"jūra"}},
+     {"Daugava"}, {"Gauja"}, {"Venta"}, {"Lielupe"},
+     {{"Rīga"}, {"Daugavpils"}, {"Liepāja"}, {"Jelgava"}, {"Ventspils"}, {"Rēzekne"},
+      {"Valmiera"}, {"Pērnava"}, {"Pleskava"}, {"Šauļi"}, {"Klaipēda"}},
+     "km"},
+};
+
+const MapWords& mapWords(MapLanguage language) {
+  for (const MapWords& words : kMapWords)
+    if (words.language == language) return words;
+  return kMapWords[0];
+}
+
+}  // namespace
+
+const char* mapFileSuffix(MapLanguage language) { return mapWords(language).fileSuffix; }
+
+namespace {
 
 struct Label {
   QString text;
@@ -86,34 +142,40 @@ struct Label {
   double halo;
 };
 
-std::vector<Label> mapLabels(const LambertConic& proj) {
+std::vector<Label> mapLabels(const LambertConic& proj, const MapWords& words) {
   std::vector<Label> labels;
-  const QColor countryInk(0x5E, 0x52, 0x62);
-  auto country = [&](const char* text, QPointF at, int size = 13) {
-    labels.push_back({QString::fromUtf8(text), at, fixedFont(size, true), countryInk, 2.5, 3});
+  auto add = [&](const Word& word, QPointF at, const QFont& font, QColor colour, double spacing,
+                 double halo) {
+    labels.push_back({QString::fromUtf8(word.text), at + word.nudge, font, colour, spacing, halo});
   };
-  labels.push_back({QStringLiteral("ЛАТВИЯ"), {205, 258}, fixedFont(15, true),
-                    palette::latviaCarmine, 3, 3.5});
-  country("ЭСТОНИЯ", {292, 20});
-  country("ЛИТВА", {340, 424});
-  country("БЕЛАРУСЬ", {470, 408});
-  country("РОССИЯ", {525, 215});
+  const QColor countryInk(0x5E, 0x52, 0x62);
+  auto country = [&](const Word& word, QPointF at) {
+    add(word, at, fixedFont(13, true), countryInk, 2.5, 3);
+  };
+  add(words.latvia, {205, 258}, fixedFont(15, true), palette::latviaCarmine, 3, 3.5);
+  country(words.estonia, {292, 20});
+  country(words.lithuania, {340, 424});
+  country(words.belarus, {470, 408});
+  country(words.russia, {525, 215});
   const QColor seaInk(0x2E, 0x5F, 0x8F);
-  labels.push_back({QStringLiteral("Рижский"), {252, 166}, fixedFont(12, false, true), seaInk, 0.5, 0});
-  labels.push_back({QStringLiteral("залив"), {252, 181}, fixedFont(12, false, true), seaInk, 0.5, 0});
-  labels.push_back({QStringLiteral("Балтийское"), {52, 214}, fixedFont(12, false, true), seaInk, 0.5, 0});
-  labels.push_back({QStringLiteral("море"), {52, 229}, fixedFont(12, false, true), seaInk, 0.5, 0});
+  const QFont seaFont = fixedFont(12, false, true);
+  add(words.gulf[0], {252, 166}, seaFont, seaInk, 0.5, 0);
+  add(words.gulf[1], {252, 181}, seaFont, seaInk, 0.5, 0);
+  add(words.sea[0], {52, 214}, seaFont, seaInk, 0.5, 0);
+  add(words.sea[1], {52, 229}, seaFont, seaInk, 0.5, 0);
   const QColor riverInk(0x2A, 0x6A, 0xA8);
-  labels.push_back({QStringLiteral("Даугава"), {300, 256}, fixedFont(10, false, true), riverInk, 0, 2.5});
-  labels.push_back({QStringLiteral("Гауя"), {428, 196}, fixedFont(10, false, true), riverInk, 0, 2.5});
-  labels.push_back({QStringLiteral("Вента"), {134, 240}, fixedFont(10, false, true), riverInk, 0, 2.5});
-  labels.push_back({QStringLiteral("Лиелупе"), {306, 286}, fixedFont(10, false, true), riverInk, 0, 2.5});
-  for (const Town& t : kTowns) {
+  const QFont riverFont = fixedFont(10, false, true);
+  add(words.daugava, {300, 256}, riverFont, riverInk, 0, 2.5);
+  add(words.gauja, {428, 196}, riverFont, riverInk, 0, 2.5);
+  add(words.venta, {134, 240}, riverFont, riverInk, 0, 2.5);
+  add(words.lielupe, {306, 286}, riverFont, riverInk, 0, 2.5);
+  for (int i = 0; i < kTownCount; ++i) {
+    const Town& t = kTowns[i];
     const bool capital = t.kind == TownKind::Capital;
     const bool neighbour = t.kind == TownKind::Neighbour;
-    labels.push_back({QString::fromUtf8(t.name), proj.project(t.where) + t.label,
-                      fixedFont(capital ? 13 : neighbour ? 10 : 11, !neighbour),
-                      neighbour ? QColor(0x55, 0x55, 0x55) : QColor(0x22, 0x22, 0x22), 0, 3});
+    add(words.towns[i], proj.project(t.where) + t.label,
+        fixedFont(capital ? 13 : neighbour ? 10 : 11, !neighbour),
+        neighbour ? QColor(0x55, 0x55, 0x55) : QColor(0x22, 0x22, 0x22), 0, 3);
   }
   return labels;
 }
@@ -247,7 +309,7 @@ void drawTowns(QPainter& p, const LambertConic& proj) {
 }
 
 // A scale bar, kept in the visible part of the map, in kilometres true at 57°N.
-void drawScaleBar(QPainter& p, const LambertConic& proj) {
+void drawScaleBar(QPainter& p, const LambertConic& proj, const MapWords& words) {
   const double px100 = proj.project({25.0 + 100.0 / (111.195 * std::cos(57 * M_PI / 180)), 57}).x() -
                        proj.project({25.0, 57}).x();
   const QPointF o(14, 446);
@@ -258,12 +320,13 @@ void drawScaleBar(QPainter& p, const LambertConic& proj) {
   }
   const QFont f = fixedFont(9);
   drawHaloText(p, "0", f, o + QPointF(0, -3), QColor(0x33, 0x33, 0x33), kHalo, 2.5);
-  drawHaloText(p, "100 км", f, o + QPointF(px100, -3), QColor(0x33, 0x33, 0x33), kHalo, 2.5);
+  drawHaloText(p, QStringLiteral("100 ") + QString::fromUtf8(words.kilometres), f, o + QPointF(px100, -3), QColor(0x33, 0x33, 0x33), kHalo, 2.5);
 }
 
 }  // namespace
 
-QImage drawMap(const BalticData& data, int factor) {
+QImage drawMap(const BalticData& data, int factor, MapLanguage language) {
+  const MapWords& words = mapWords(language);
   const LambertConic proj = mapProjection();
   const Shapes s = buildShapes(data, proj);
   Canvas c(kMapWidth, kMapHeight, factor, kSeaBottom);
@@ -301,9 +364,9 @@ QImage drawMap(const BalticData& data, int factor) {
   }
   drawBorders(p, s);
   drawTowns(p, proj);
-  for (const Label& l : mapLabels(proj))
+  for (const Label& l : mapLabels(proj, words))
     drawHaloText(p, l.text, l.font, l.anchor, l.colour, kHalo, l.halo, l.spacing);
-  drawScaleBar(p, proj);
+  drawScaleBar(p, proj, words);
   p.end();
   return c.image;
 }
@@ -349,27 +412,44 @@ bool checkMapPlacement(const BalticData& data) {
               latvia.left(), latvia.right(), latvia.top(), latvia.bottom(), inView ? "yes" : "NO");
   ok = ok && inView;
 
-  for (const Label& l : mapLabels(proj)) {
-    const QRectF box = haloTextBounds(l.text, l.font, l.anchor, l.halo, l.spacing);
-    for (const Placement& pl : kPlacements) {
-      const QRectF button(pl.x0, pl.y0, pl.x1 - pl.x0 + 1, pl.y1 - pl.y0 + 1);
-      if (box.intersects(button)) {
-        std::printf("placement: label \"%s\" lies under the %s\n", qPrintable(l.text), pl.what);
+  for (const MapWords& words : kMapWords) {
+    const std::vector<Label> labels = mapLabels(proj, words);
+    const char* language = words.fileSuffix[0] ? words.fileSuffix + 1 : "ru";
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const Label& l = labels[i];
+      const QRectF box = haloTextBounds(l.text, l.font, l.anchor, l.halo, l.spacing);
+      for (const Placement& pl : kPlacements) {
+        const QRectF button(pl.x0, pl.y0, pl.x1 - pl.x0 + 1, pl.y1 - pl.y0 + 1);
+        if (box.intersects(button)) {
+          std::printf("placement (%s): label \"%s\" lies under the %s\n", language,
+                      qPrintable(l.text), pl.what);
+          ok = false;
+        }
+      }
+      if (box.left() < 0 || box.right() > kMapWidth || box.top() < 0 ||
+          box.bottom() > kVisibleHeight) {
+        std::printf("placement (%s): label \"%s\" is cut off by the edge of the visible map\n",
+                    language, qPrintable(l.text));
         ok = false;
       }
-    }
-    if (box.left() < 0 || box.right() > kMapWidth || box.top() < 0 || box.bottom() > kVisibleHeight) {
-      std::printf("placement: label \"%s\" is cut off by the edge of the visible map\n",
-                  qPrintable(l.text));
-      ok = false;
+      // Halos may touch; the letters of two names may not.
+      const QRectF letters = haloTextBounds(l.text, l.font, l.anchor, 0, l.spacing);
+      for (size_t j = i + 1; j < labels.size(); ++j) {
+        const Label& other = labels[j];
+        if (letters.intersects(haloTextBounds(other.text, other.font, other.anchor, 0, other.spacing))) {
+          std::printf("placement (%s): labels \"%s\" and \"%s\" overlap\n", language,
+                      qPrintable(l.text), qPrintable(other.text));
+          ok = false;
+        }
+      }
     }
   }
   std::printf("placement: %s\n", ok ? "all checks passed" : "FAILED");
   return ok;
 }
 
-QImage drawMapPlacementCheck(const BalticData& data) {
-  QImage image = drawMap(data, 1);
+QImage drawMapPlacementCheck(const BalticData& data, MapLanguage language) {
+  QImage image = drawMap(data, 1, language);
   QPainter p(&image);
   p.setPen(QPen(QColor(255, 0, 255), 1));
   p.setBrush(QColor(255, 0, 255, 50));
