@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Что вы хотите улучшить в правительстве:</source>
-        <translation>What would you like the government to improve:</translation>
+        <translation>What would you like to improve:</translation>
     </message>
     <message>
         <source>Дипломатию</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Очень хорошо! Мы вас берём!</source>
-        <translation>Very well! You are in!</translation>
+        <translation>Very well! We’ll take you!</translation>
     </message>
     <message>
         <source>Да! Давайте жить дружно!</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Извините, но такие вы нам не нужны</source>
-        <translation>Sorry, but we have no use for you as you are</translation>
+        <translation>Sorry, but we have no need of the likes of you</translation>
     </message>
     <message>
         <source> Невероятное событие! Латвия вошла в состав США!</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Ладно, давайте улучшим отношения между нашими гос-ми.</source>
-        <translation>Fine, let us improve relations between our states.</translation>
+        <translation>All right, let’s improve relations between our states.</translation>
     </message>
     <message>
         <source> Латвия заключила союз с Польшей!</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>Пожалуйста! Обратите на низкий уровень жизни в стране!</source>
-        <translation>Please! Look at the low standard of living in the country!</translation>
+        <translation>Please! Pay heed to the country’s low standard of living!</translation>
     </message>
     <message>
         <source>К сожалению в Польше поймали вашего шпиона =&gt; отношения сильно портятся!</source>

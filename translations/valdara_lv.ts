@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Перед тем, как нажать &quot;ОК&quot; введите своё имя!</source>
-        <translation>Pirms spiežat „Labi”, ierakstiet savu vārdu!</translation>
+        <translation>Pirms nospiežat „Labi”, ierakstiet savu vārdu!</translation>
     </message>
     <message>
         <source>Имя игрока</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Закончит ход.</source>
-        <translation>Beidz gājienu.</translation>
+        <translation>Pabeigt gājienu.</translation>
     </message>
     <message>
         <source>Сообщения</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Текущее:</source>
-        <translation>Pašlaik:</translation>
+        <translation>Pašreizējā:</translation>
     </message>
     <message>
         <source>Очки за 1 ход:</source>
@@ -261,15 +261,15 @@
     </message>
     <message>
         <source>Смена правительства на:</source>
-        <translation>Valdība nomainīta uz:</translation>
+        <translation>Valdības maiņa:</translation>
     </message>
     <message>
         <source>Что вы хотите улучшить в правительстве:</source>
-        <translation>Ko vēlaties uzlabot valdības darbā:</translation>
+        <translation>Uzlabojamā joma valdības darbā:</translation>
     </message>
     <message>
         <source>Дипломатию</source>
-        <translation>Diplomātiju</translation>
+        <translation>Diplomātija</translation>
     </message>
     <message>
         <source>Войска</source>
@@ -277,15 +277,15 @@
     </message>
     <message>
         <source>Счастье</source>
-        <translation>Laimi</translation>
+        <translation>Laime</translation>
     </message>
     <message>
         <source>Образование</source>
-        <translation>Izglītību</translation>
+        <translation>Izglītība</translation>
     </message>
     <message>
         <source>Богатство страны</source>
-        <translation>Valsts bagātību</translation>
+        <translation>Valsts bagātība</translation>
     </message>
     <message>
         <source>Для того, чтобы вызвать какую-нибудь страну на дипломатический приём, щёлкайте по соответствующим флагам!</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Хорошее отношение(% от народа):</source>
-        <translation>Labvēlība (% no tautas):</translation>
+        <translation>Labvēlīga attieksme (% tautas):</translation>
     </message>
     <message>
         <source>Соглашения:</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Предложений пока не поступало.</source>
-        <translation>Priekšlikumu vēl nav bijis.</translation>
+        <translation>Priekšlikumi vēl nav saņemti.</translation>
     </message>
     <message>
         <source>Прекращение огня</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source> Невероятное событие! Латвия вошла в состав США!</source>
-        <translation> Neticami! Latvija kļuvusi par ASV daļu!</translation>
+        <translation> Neticams notikums! Latvija kļuvusi par ASV daļu!</translation>
     </message>
     <message>
         <source>Латвия вошла в США из-за результатов народного референдума!</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Мы вам очень рады!</source>
-        <translation>Esam ļoti priecīgi!</translation>
+        <translation>Mēs par jums ļoti priecājamies!</translation>
     </message>
     <message>
         <source>Извините, но сейчас мы не можем взять вас в ЕС сейчас!</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source> Невероятное событие! Россия объединилась с Латвией!</source>
-        <translation> Neticami! Krievija apvienojusies ar Latviju!</translation>
+        <translation> Neticams notikums! Krievija apvienojās ar Latviju!</translation>
     </message>
     <message>
         <source>Россия объединилась с Латвией.</source>
@@ -629,15 +629,15 @@
     </message>
     <message>
         <source>Наша дипломатия оставляет желать лучшего</source>
-        <translation>Mūsu diplomātija atstāj daudz vēlamo</translation>
+        <translation>Mūsu diplomātija ir tālu no vēlamā</translation>
     </message>
     <message>
         <source>Наши войска не имеют достаточной подготовки!</source>
-        <translation>Mūsu karaspēkam trūkst pietiekamas sagatavotības!</translation>
+        <translation>Mūsu karaspēks nav pietiekami apmācīts!</translation>
     </message>
     <message>
         <source>Народ не доволен! В наших городах возможны восстания!!!</source>
-        <translation>Tauta ir neapmierināta! Mūsu pilsētās iespējami nemieri!!!</translation>
+        <translation>Tauta ir neapmierināta! Mūsu pilsētās iespējamas sacelšanās!!!</translation>
     </message>
     <message>
         <source>Не все граждане страны имеют достаточное образование!</source>
@@ -665,11 +665,11 @@
     </message>
     <message>
         <source>Ваш визит в Беларусь существенно помог тамошней оппозиции в борьбе против диктатуры!</source>
-        <translation>Jūsu vizīte Baltkrievijā būtiski palīdzēja tās opozīcijai cīņā pret diktatūru!</translation>
+        <translation>Jūsu vizīte Baltkrievijā būtiski palīdzēja vietējai opozīcijai cīņā pret diktatūru!</translation>
     </message>
     <message>
         <source>О Боже! В стране твориться что-то необъяснимое! Анархия! Анархия! Скорее сменяйте правительство на что-нибудь другое!</source>
-        <translation>Ak Dievs! Valstī notiek kaut kas neizskaidrojams! Anarhija! Anarhija! Steidzami nomainiet valdību pret kaut ko citu!</translation>
+        <translation>Ak Dievs! Valstī notiek kaut kas neizskaidrojams! Anarhija! Anarhija! Steidzami nomainiet valdību uz kaut ko citu!</translation>
     </message>
     <message>
         <source>ВОЙНА</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>Студия «Валдара»</source>
-        <translation>Studija «Valdara»</translation>
+        <translation>Studija „Valdara”</translation>
     </message>
     <message>
         <source>Written by:</source>
