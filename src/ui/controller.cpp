@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QScreen>
 
+#include "ui/accessibility.h"
 #include "ui/gamewindow.h"
 #include "ui/windows.h"
 
@@ -12,6 +13,7 @@ namespace valdara::ui {
 Controller::Controller(Dice& dice, std::function<void()> quit)
     : game_(dice), quit_(std::move(quit)) {
   if (!quit_) quit_ = [] { QApplication::quit(); };
+  installAccessibility();
 }
 
 Controller::~Controller() = default;
@@ -76,6 +78,10 @@ void Controller::refresh() {
     }
   }
   handOverKeyboard();
+}
+
+void Controller::announceAction() {
+  if (!quitting_) announceChanges();
 }
 
 // When a window closes, the window system may leave the keyboard with no window at all; the

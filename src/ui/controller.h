@@ -31,6 +31,7 @@ class Controller {
     rule(game_);
     busy_ = false;
     refresh();
+    announceAction();
   }
 
   void refresh();
@@ -45,6 +46,8 @@ class Controller {
   GameWindow* synced(Window id);
   void place(GameWindow* window);
   void handOverKeyboard();
+  // Tells a screen reader's listener what the action changed.
+  void announceAction();
 
   Game game_;
   std::function<void()> quit_;

@@ -8,6 +8,7 @@
 
 #include "diplomacy/countries.h"
 #include "diplomacy/diplomacy.h"
+#include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 
@@ -40,13 +41,13 @@ QPixmap greyed(const QPixmap& picture) {
 class FlagButton : public QAbstractButton {
  public:
   FlagButton(QWidget* parent, const char* id, const QString& pictureName, QRect place,
-             const QString& toolTip)
+             const QString& name, const QString& toolTip)
       : QAbstractButton(parent), picture_(picture(pictureName)) {
     setObjectName(id);
     setGeometry(place);
     setFocusPolicy(Qt::StrongFocus);
-    setToolTip(toolTip);
-    setAccessibleName(toolTip);
+    setTip(this, toolTip);
+    setAccessibleName(name);
     if (!picture_.isNull()) grey_ = greyed(picture_);
   }
 
@@ -176,6 +177,7 @@ Qt::CheckState checkState(BoxValue value) {
 
 ChooserWindow::ChooserWindow(Controller& c)
     : GameWindow(Window::Chooser, c, Kind::Child, {4245, 3600}, kTeal) {
+  setAccessibleName("Дипломатия");
   QWidget* w = client();
   makeLabel(w, "Label1",
             "Для того, чтобы вызвать какую-нибудь страну на дипломатический приём, щёлкайте по "
@@ -184,7 +186,7 @@ ChooserWindow::ChooserWindow(Controller& c)
   for (const FlagPlace& f : kFlagPlaces) {
     const CountryInfo& info = countryInfo(f.country);
     auto* flag = new FlagButton(w, info.flagName, flagPicture(f.country),
-                                twips(f.left, f.top, 975, 975), info.flagToolTip);
+                                twips(f.left, f.top, 975, 975), info.name, info.flagToolTip);
     connect(flag, &QAbstractButton::clicked, this, [&c, country = f.country] {
       c.act([country](Game& g) { return visitCountry(g, country); });
     });
@@ -206,6 +208,7 @@ CountryWindow::CountryWindow(Controller& c, Country country)
   QWidget* w = client();
   const CountryInfo& info = countryInfo(country);
   const CountryPlaces& p = kCountryPlaces[index(country)];
+  setAccessibleName(info.name);
   QLabel* flag = makePicture(w, info.flagName, flagPicture(country), at(p.flag, 975, 975));
   flag->setAccessibleName(info.name);
   makeLabel(w, "Label1", "Страна:", at(p.label1, 735, 255), kLabel);
@@ -214,6 +217,7 @@ CountryWindow::CountryWindow(Controller& c, Country country)
   makeLabel(w, "Label4", info.government, at(p.label4, 1335, 255), kLabel);
   makeLabel(w, "Label5", "Хорошее отношение(% от народа):", at(p.label5, 2655, 255), kLabel);
   attitude_ = makeLabel(w, "Label6", {}, at(p.label6, 495, 255), kLabel);
+  readWithHeading(attitude_, "Хорошее отношение(% от народа):");
   makeLabel(w, "Label7", "Соглашения:", at(p.label7, 1095, 255), kLabel);
   for (int r = 0; r < kRungCount; ++r) {
     const Rung rung = static_cast<Rung>(r);
@@ -226,6 +230,7 @@ CountryWindow::CountryWindow(Controller& c, Country country)
   makeLine(w, "Line1", p.lineFrom, p.lineTo, kBlack);
   makeLabel(w, "Label8", info.replyHeading, at(p.label8, p.replyHeadingWidth, 255), kLabel);
   reply_ = makeLabel(w, "Label9", {}, at(p.label9, 2655, 1335), kWrapping);
+  readWithHeading(reply_, info.replyHeading);
   // The mood of this visit is the country's secret: the label exists but is never shown.
   mood_ = makeLabel(w, "Label10", {}, twips(4080, 1320, 375, 375), kLabel);
   mood_->hide();

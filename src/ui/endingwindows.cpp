@@ -34,6 +34,7 @@ void VictoryWindow::sync(const Game& game) {
 
 ResignationWindow::ResignationWindow(Controller& c)
     : GameWindow(Window::Resignation, c, Kind::Child, {5115, 1725}, kBlack) {
+  setAccessibleName("Отставка");
   QWidget* w = client();
   makeLabel(w, "Label1", "Вы вынуждены были уйти в отставку...", twips(600, 120, 3855, 255),
             kOnBlack);

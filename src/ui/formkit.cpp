@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/values.h"
+#include "ui/accessibility.h"
 #include "ui/bmpfile.h"
 
 // The pictures are compiled into our static library; its resources register only when asked.
@@ -162,14 +163,16 @@ void setTip(QWidget* widget, const QString& toolTip) {
 void setText(QLabel* label, const QString& text) {
   if (label->text() != text) {
     label->setText(text);
-    label->setAccessibleName(text);
+    label->setAccessibleName(spokenName(label, text));
+    noteChangedValue(label);
   }
 }
 
 void setText(QAbstractButton* button, const QString& text) {
   if (button->text() != text) {
     button->setText(text);
-    button->setAccessibleName(text);
+    button->setAccessibleName(spokenName(button, text));
+    noteChangedValue(button);
   }
 }
 
@@ -179,6 +182,7 @@ void setCaption(QWidget* window, const QString& caption) {
   QString escaped = caption;
   escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
   if (window->windowTitle() != escaped) window->setWindowTitle(escaped);
+  window->setAccessibleName(caption);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* id, const QString& text, QRect place,
@@ -231,7 +235,7 @@ QLabel* makePicture(QWidget* parent, const char* id, const QString& pictureName,
     box->setAutoFillBackground(true);
   }
   if (!toolTip.isEmpty()) {
-    box->setToolTip(toolTip);
+    setTip(box, toolTip);
     box->setAccessibleName(toolTip);
   }
   return box;

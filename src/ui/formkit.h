@@ -69,17 +69,19 @@ QLabel* makeLabel(QWidget* parent, const char* id, const QString& text, QRect pl
 QPushButton* makeButton(QWidget* parent, const char* id, const QString& caption, QRect place,
                         FontSpec font = kDialogFont);
 // A picture box or image: shows its picture centred and clipped to the box, like a window
-// onto it; the tool tip doubles as its accessible name.
+// onto it; the tool tip is its description and, until a better one is given, its name.
 QLabel* makePicture(QWidget* parent, const char* id, const QString& pictureName, QRect place,
                     const QString& toolTip = {}, std::optional<unsigned> background = {});
 // A straight line from one point to another, in twips.
 QWidget* makeLine(QWidget* parent, const char* id, QPoint from, QPoint to, unsigned colour);
 
 void setTip(QWidget* widget, const QString& toolTip);
-// Copies a text into a label only when it changed, so syncing after every click stays cheap.
+// Copies a text into a label only when it changed, so syncing after every click stays cheap;
+// a value read with its heading is announced when a player's action changed it.
 void setText(QLabel* label, const QString& text);
 void setText(QAbstractButton* button, const QString& text);
-// A window's caption, shown exactly as given, whatever a player's name puts into it.
+// A window's caption, shown exactly as given, whatever a player's name puts into it; it is the
+// window's accessible name too.
 void setCaption(QWidget* window, const QString& caption);
 
 // A command button with its picture above its caption; the caption wraps to the button.

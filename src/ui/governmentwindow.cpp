@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "government/government.h"
+#include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 
@@ -100,11 +101,13 @@ void GovernmentWindow::buildProfile() {
             twips(120, 0, 6135, 375), kOnGreenWrapped);
   makeLabel(w, "Label1", "Текущее:", twips(120, 480, 855, 255), kOnGreen);
   selected_ = makeLabel(w, "Label2", {}, twips(960, 480, 1095, 255), kOnGreen);
+  readWithHeading(selected_, "Текущее:");
   for (std::size_t i = 0; i < kProfileRows.size(); ++i) {
     const ProfileRow& row = kProfileRows[i];
     makeLabel(w, row.headingId, row.heading, twips(120, row.top, row.headingWidth, 255),
               kOnGreen);
     numbers_[i] = makeLabel(w, row.valueId, {}, twips(1800, row.top, 375, 255), kOnGreen);
+    readWithHeading(numbers_[i], row.heading);
   }
   // The lines come after the labels so that they lie on top of the opaque label at 480.
   makeLine(w, "Line3", {0, 480}, {2280, 480}, kBlack);

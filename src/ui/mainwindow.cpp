@@ -7,6 +7,8 @@
 #include "turn/turn.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
+#include "diplomacy/countries.h"
+#include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "war/fronts.h"
@@ -50,6 +52,7 @@ MainWindow::MainWindow(Controller& c)
   news_ = makeLabel(w, "Label1", {}, twips(0, 6840, 8640, 1395),
                     {.background = kWhite, .wrap = true, .border = true});
   setTip(news_, "Сообщения");
+  readWithHeading(news_, "Сообщения:");
   buildMenus();
   setTabOrder(changeGovernment, diplomacy);
   setTabOrder(diplomacy, endTurnButton);
@@ -100,6 +103,8 @@ void MainWindow::buildMap() {
     const FrontInfo& front = frontInfo(f);
     QPushButton* button = makeButton(map, front.warButton, kWarCaption, warPlaces[index(f)]);
     setTip(button, front.warToolTip);
+    // Three buttons read "Война" alike: a listener hears whose land each one stands on.
+    readWithHeading(button, countryInfo(front.country).name);
     connect(button, &QPushButton::clicked, this, [&c, f] {
       c.act([f](Game& g) { return openBattle(g, f); });
     });
@@ -140,6 +145,13 @@ void MainWindow::buildStatusPanel() {
   approval_ = makeLabel(w, "Label12", "100", twips(10320, 7680, 375, 255), kPanelClear);
   makeLabel(w, "Label17", "Войска:", twips(8760, 7920, 735, 255), kPanelClear);
   troops_ = makeLabel(w, "Label18", "2", twips(9480, 7920, 255, 255), kPanel);
+  // The figures are read with their headings; the date's two figures each say which they are.
+  const std::pair<QLabel*, const char*> headings[] = {
+      {month_, "Месяц:"},           {year_, "Год:"},
+      {points_, "Очки:"},           {government_, "Правительство:"},
+      {opposition_, "Работа оппозиции:"}, {approval_, "Оценка одобрения:"},
+      {troops_, "Войска:"}};
+  for (const auto& [value, heading] : headings) readWithHeading(value, heading);
   stability_ = hiddenLabel(w, "Label10", twips(10800, 7920, 255, 255));
   eventRoll_ = hiddenLabel(w, "Label14", twips(10800, 7320, 255, 255));
   anarchyRoll_ = hiddenLabel(w, "Label15", twips(10680, 6720, 255, 255));

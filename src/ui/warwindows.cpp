@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "diplomacy/countries.h"
+#include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "war/fronts.h"
@@ -18,6 +19,9 @@ namespace valdara::ui {
 namespace {
 
 constexpr const char* kBattleHeading = "ВОЙНА";
+// Whose armies the enemy's counter shows, in the order of Front.
+constexpr const char* kEnemyArmies[kFrontCount] = {"Армий Эстонии:", "Армий Литвы:",
+                                                   "Армий Беларуси:"};
 const LabelStyle kOnCrimson{.foreground = kYellow, .font = kSans975};
 
 // Where a design made pictures into a control array, the index joins the name:
@@ -36,6 +40,7 @@ BattleWindow::BattleWindow(Controller& c, Front front)
                  kBattleHeading),
       front_(front) {
   const FrontInfo& info = frontInfo(front);
+  setAccessibleName(QStringLiteral("Война: %1").arg(info.enemyName));
   QWidget* w = client();
   makeLabel(w, "Label1", kBattleHeading, twips(600, 120, 1215, 375),
             {.foreground = 0x400000, .background = kCrimson, .font = {13.5, false, true}});
@@ -49,10 +54,13 @@ BattleWindow::BattleWindow(Controller& c, Front front)
   // The enemy's flag reaches above the frame, which clips it, as it was designed.
   makePicture(flags, controlName(info.enemyFlag, info.enemyFlagIndex),
               flagPicture(info.country), twips(1080, -120, 975, 975),
-              countryInfo(info.country).flagToolTip);
+              countryInfo(info.country).flagToolTip)
+      ->setAccessibleName(countryInfo(info.country).name);
   makeLabel(w, "Label4", "Армий:", twips(840, 2040, 735, 255), {.foreground = kYellow});
   ourArmies_ = makeLabel(w, "Label5", {}, twips(360, 2280, 375, 375), kOnCrimson);
   enemyArmies_ = makeLabel(w, "Label6", {}, twips(1800, 2280, 375, 375), kOnCrimson);
+  readWithHeading(ourArmies_, "Армий Латвии:");
+  readWithHeading(enemyArmies_, kEnemyArmies[index(front)]);
   // The dice of the last exchange are kept but never shown.
   ourRoll_ = makeLabel(w, "Label7", {}, twips(240, 2760, 255, 255), kOnCrimson);
   enemyRoll_ =
@@ -95,15 +103,19 @@ const LabelStyle kStatement{.background = kCrimson, .font = kDialogFont, .wrap =
 
 UnWindow::UnWindow(Controller& c)
     : GameWindow(Window::Un, c, Kind::Child, {5475, 5475}, kCrimson, "Neo") {
+  // The caption is never shown: a listener hears what the window is.
+  setAccessibleName("ООН");
   QWidget* w = client();
   makeLabel(w, "Label1", "ООН", twips(600, 240, 1215, 615), {.background = kCrimson, .font = {24}});
   makePicture(w, "Picture1", "emblem_un", twips(240, 960, 1815, 1575))->setAccessibleName("ООН");
   makeLabel(w, "Label2", "Активные участники форума:", twips(120, 2640, 1935, 615),
             {.font = kSans975, .wrap = true});
   makePicture(w, "Picture3", flagPicture(Country::Russia), twips(120, 3240, 975, 975),
-              countryInfo(Country::Russia).flagToolTip);
+              countryInfo(Country::Russia).flagToolTip)
+      ->setAccessibleName(countryInfo(Country::Russia).name);
   makePicture(w, "Picture7", flagPicture(Country::Usa), twips(120, 4320, 975, 975),
-              countryInfo(Country::Usa).flagToolTip);
+              countryInfo(Country::Usa).flagToolTip)
+      ->setAccessibleName(countryInfo(Country::Usa).name);
   makeLabel(w, "Label3", kRussiaStatement, twips(2520, 240, 2775, 2655), kStatement);
   makeLabel(w, "Label4", kUsaStatement, twips(2520, 3000, 2775, 1455), kStatement);
   auto* ok = makeButton(w, "Command1", "ОК", twips(2640, 4800, 615, 495), kSans975);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a screen reader gets from the game's windows beyond what Qt gives by itself: a name box
+// that answers every text query, buttons whose actions go through the game's rules, windows
+// named for what they are, values read with their headings, and news of what each action
+// changed. None of it is drawn: the windows look the same with or without it.
+namespace valdara::ui {
+
+// Installs the game's accessibility interfaces; once is enough, later calls do nothing.
+void installAccessibility();
+
+// A value is read with its heading, "Очки: 200", whatever the label shows.
+void readWithHeading(QWidget* value, const QString& heading);
+// The name a value's widget is read by when it shows this text.
+QString spokenName(const QWidget* value, const QString& text);
+
+// A value that a player's action changed, in a window that is up: it is announced when the
+// action is done, after the values noted before it.
+void noteChangedValue(const QWidget* value);
+// Says what the action changed, through the control that has the keyboard, and forgets it.
+void announceChanges();
+
+}  // namespace valdara::ui

@@ -1,0 +1,374 @@
+// The game as a screen reader sees and works it: every text query answers, every action goes
+// through the rules, things are named for what they are, and each action's news is spoken.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include "ui_test_support.h"
+
+namespace valdara::test {
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+// Fails the run, naming the query, when a query does not come back: a hang must not stall the
+// test run for ever.
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::seconds limit)
+      : thread_([this, limit] {
+          std::unique_lock lock(mutex_);
+          if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+            std::fprintf(stderr, "FAIL: a text query never returned: boundary %d at offset %d of a "
+                                 "text of %d\n", boundary.load(), offset.load(), length.load());
+            std::fflush(stderr);
+            std::_Exit(3);
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+  }
+  std::atomic<int> boundary{-1}, offset{-1}, length{-1};
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
+};
+
+constexpr QAccessible::TextBoundaryType kBoundaries[] = {
+    QAccessible::CharBoundary, QAccessible::WordBoundary,      QAccessible::SentenceBoundary,
+    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+
+// Every query at every offset, 0 to the length, answers with a piece of the text that is where
+// it says it is; what is wrong is returned.
+QString queryEverywhere(QAccessibleTextInterface* text, Watchdog& watchdog) {
+  const int length = text->characterCount();
+  const QString all = text->text(0, length);
+  watchdog.length = length;
+  for (QAccessible::TextBoundaryType boundary : kBoundaries) {
+    watchdog.boundary = boundary;
+    for (int offset = 0; offset <= length; ++offset) {
+      watchdog.offset = offset;
+      int start = -2, end = -2;
+      const QString at = text->textAtOffset(offset, boundary, &start, &end);
+      const QString where = QStringLiteral("boundary %1 at %2 of \"%3\"").arg(boundary).arg(offset).arg(all);
+      if (start < 0 || end < start || end > length || at != all.mid(start, end - start))
+        return where + ": the piece is not where it says";
+      const bool inside = start <= offset && (offset < end || (offset == length && end == length));
+      if (!inside) return where + ": the piece does not hold the offset";
+      if (boundary != QAccessible::CharBoundary && length > 0 && at.isEmpty())
+        return where + ": an empty piece";
+      for (bool after : {false, true}) {
+        const QString next = after ? text->textAfterOffset(offset, boundary, &start, &end)
+                                   : text->textBeforeOffset(offset, boundary, &start, &end);
+        if (start >= 0 && (end > length || next != all.mid(start, end - start)))
+          return where + (after ? ": the piece after" : ": the piece before") + " is wrong";
+      }
+    }
+  }
+  return {};
+}
+
+// Every text interface under the interface, the interface's own included.
+void collectTexts(QAccessibleInterface* node, QList<QAccessibleInterface*>& texts) {
+  if (node->textInterface()) texts << node;
+  for (int i = 0; i < node->childCount(); ++i)
+    if (QAccessibleInterface* child = node->child(i)) collectTexts(child, texts);
+}
+
+QString described(const Program& p) {
+  QWidget* focus = QApplication::focusWidget();
+  (void)p;
+  return focus ? focus->accessibleDescription() : QString();
+}
+
+void doAction(QObject* object, const QString& action) {
+  QAccessibleInterface* i = accessible(object);
+  QVERIFY(i && i->actionInterface());
+  QVERIFY2(i->actionInterface()->actionNames().contains(action), qPrintable(action));
+  i->actionInterface()->doAction(action);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { quietenExpectedWarnings(); }
+  void everyTextAnswersEveryQuery_data();
+  void everyTextAnswersEveryQuery();
+  void movingByWordAtTheEndOfTheNameReadsTheWholeWord();
+  void treatyBoxActionsAskTheGame();
+  void actionsOnOtherControlsAreClicks();
+  void editsOfTheNameBoxAreTyping();
+  void thingsAreNamedForWhatTheyAre();
+  void aTurnAnnouncesTheNewsAndTheFiguresThatChanged();
+  void aBattleAnnouncesTheArmies();
+};
+
+void AccessibilityTest::everyTextAnswersEveryQuery_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("empty") << QString();
+  QTest::newRow("one word") << QString("Игрок1");
+  QTest::newRow("words and sentences") << QString("Вождь  народа. Второй,  третий!  ");
+  QTest::newRow("blanks only") << QString("   ");
+  QTest::newRow("emoji and marks")
+      << QString("\U0001F468\u200D\U0001F469 Z\u0301\u0302a \U0001F1F1\U0001F1FB");
+  QTest::newRow("right to left and newlines") << QString("\u202Eשלום\nمرحبا\r\nx");
+  QTest::newRow("lone halves") << (QString(QChar(0xD83D)) + "a" + QChar(0xDE00));
+}
+
+// Every window of the game is built and shown, and every text in it is asked every question.
+void AccessibilityTest::everyTextAnswersEveryQuery() {
+  QFETCH(QString, name);
+  Program p;
+  p.control<QLineEdit>(Window::Start, "Text1")->setText(name);
+  for (int i = 1; i <= kWindowCount; ++i) p.game().window(static_cast<Window>(i)).shown = true;
+  p.controller->refresh();
+  Watchdog watchdog(std::chrono::seconds(60));
+  int texts = 0;
+  for (int i = 1; i <= kWindowCount; ++i) {
+    QList<QAccessibleInterface*> found;
+    collectTexts(accessible(p.window(static_cast<Window>(i))), found);
+    for (QAccessibleInterface* text : found) {
+      const QString wrong = queryEverywhere(text->textInterface(), watchdog);
+      QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Form%1: %2").arg(i).arg(wrong)));
+      ++texts;
+    }
+  }
+  QVERIFY(texts >= 1);  // the name box at least
+}
+
+// A screen reader reads the word at the caret; with the caret after the last letter that is
+// the whole name, not the name without its last letter, and never a hang.
+void AccessibilityTest::movingByWordAtTheEndOfTheNameReadsTheWholeWord() {
+  Program p;
+  auto* box = p.control<QLineEdit>(Window::Start, "Text1");
+  box->setText("Игрок1");
+  QAccessibleTextInterface* text = accessible(box)->textInterface();
+  QVERIFY(text);
+  int start = -1, end = -1;
+  QCOMPARE(text->textAtOffset(6, QAccessible::WordBoundary, &start, &end), "Игрок1");
+  QCOMPARE(start, 0);
+  QCOMPARE(end, 6);
+  QCOMPARE(text->textAtOffset(6, QAccessible::CharBoundary, &start, &end), QString());
+  QCOMPARE(text->textBeforeOffset(6, QAccessible::CharBoundary, &start, &end), "1");
+  box->setText("Вождь народа");
+  QCOMPARE(text->textAtOffset(12, QAccessible::WordBoundary, &start, &end), "народа");
+  QCOMPARE(text->textBeforeOffset(12, QAccessible::WordBoundary, &start, &end), " ");
+  QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), "Вождь");
+  QCOMPARE(text->textAfterOffset(2, QAccessible::WordBoundary, &start, &end), " ");
+}
+
+// Toggling a treaty box is asking for the treaty: a refused one stays unticked with the
+// country's refusal, and a granted one is ticked by the game, with its points and reply, as a
+// click would do.
+void AccessibilityTest::treatyBoxActionsAskTheGame() {
+  Program p;
+  p.start();
+  p.dice.push(3, 2);
+  p.click(Window::Main, "Command2");
+  p.click(Window::Chooser, "Picture5");
+  QVERIFY(p.visible(Window::Poland));
+  auto* friendship = p.control<QCheckBox>(Window::Poland, "Check3");
+  const long long attitude = p.game().country(Country::Poland).attitude;
+  p.game().country(Country::Poland).attitude = 0;
+  p.controller->refresh();
+  for (const QString& action : {QAccessibleActionInterface::toggleAction(),
+                                QAccessibleActionInterface::pressAction()}) {
+    doAction(friendship, action);
+    QCOMPARE(friendship->checkState(), Qt::Unchecked);
+    QVERIFY(!accessible(friendship)->state().checked);
+    QCOMPARE(p.game().state.points, 200);
+    QCOMPARE(p.text(Window::Poland, "Label9"), "Мы вас не любим!");
+  }
+  p.game().country(Country::Poland).attitude = attitude;
+  p.controller->refresh();
+  doAction(friendship, QAccessibleActionInterface::toggleAction());
+  QCOMPARE(friendship->checkState(), Qt::Checked);
+  QVERIFY(accessible(friendship)->state().checked);
+  QVERIFY(accessible(friendship)->state().disabled);
+  QCOMPARE(p.game().state.points, 215);
+  QCOMPARE(p.text(Window::Poland, "Label9"),
+           "Ладно, давайте улучшим отношения между нашими гос-ми.");
+  // A box that cannot be used offers no action, and a forced one changes nothing.
+  QVERIFY(!accessible(friendship)->actionInterface()->actionNames().contains(
+      QAccessibleActionInterface::toggleAction()));
+  auto* ceasefire = p.control<QCheckBox>(Window::Poland, "Check1");
+  accessible(ceasefire)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QCOMPARE(ceasefire->checkState(), Qt::Checked);
+  QVERIFY(p.dice.empty() && !p.dice.unexpected);
+}
+
+// Pressing a button or toggling an option is the click, done at once; on a window that does
+// not respond it does nothing.
+void AccessibilityTest::actionsOnOtherControlsAreClicks() {
+  Program p;
+  p.start();
+  p.dice.push(10, 5);
+  p.dice.push(20, 2);
+  doAction(p.control(Window::Main, "Command3"), QAccessibleActionInterface::pressAction());
+  QCOMPARE(p.game().state.month, 2);
+  doAction(p.control(Window::Main, "Command1"), QAccessibleActionInterface::pressAction());
+  QVERIFY(p.visible(Window::Government));
+  // The main window is inert behind the government window: its end of turn is refused.
+  accessible(p.control(Window::Main, "Command3"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(p.game().state.month, 2);
+  p.game().state.approval = 200;
+  p.game().government.improveEnabled = true;
+  p.controller->refresh();
+  doAction(p.control(Window::Government, "Command6"), QAccessibleActionInterface::pressAction());
+  QVERIFY(p.visible(Window::Improvement));
+  auto* option = p.control<QAbstractButton>(Window::Improvement, "Option2");
+  doAction(option, QAccessibleActionInterface::toggleAction());
+  QCOMPARE(p.game().improvement.markedOption, 2);
+  QVERIFY(option->isChecked());
+  QCOMPARE(p.control(Window::Improvement, "Command1")->isEnabled(), p.game().improvement.okEnabled);
+  QVERIFY(p.dice.empty() && !p.dice.unexpected);
+}
+
+// Text set, inserted, replaced or deleted through the name box's interface is the player's
+// name, as typed text would be; once the game has started the box takes no more edits.
+void AccessibilityTest::editsOfTheNameBoxAreTyping() {
+  Program p;
+  auto* box = p.control<QLineEdit>(Window::Start, "Text1");
+  QAccessibleInterface* i = accessible(box);
+  QVERIFY(i->editableTextInterface());
+  i->setText(QAccessible::Value, "Вождь");
+  QCOMPARE(p.game().playerName, "Вождь");
+  i->editableTextInterface()->insertText(5, " народа");
+  QCOMPARE(p.game().playerName, "Вождь народа");
+  i->editableTextInterface()->replaceText(0, 5, "Друг");
+  QCOMPARE(p.game().playerName, "Друг народа");
+  i->editableTextInterface()->deleteText(4, 100);
+  QCOMPARE(p.game().playerName, "Друг");
+  QCOMPARE(box->text(), "Друг");
+  p.start();
+  i->setText(QAccessible::Value, "Другой");
+  QCOMPARE(p.game().playerName, "Друг");
+  QCOMPARE(box->text(), "Друг");
+}
+
+void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
+  Program p;
+  p.control<QLineEdit>(Window::Start, "Text1")->setText("Игрок1");
+  p.start();
+  for (int i = 1; i <= kWindowCount; ++i) p.game().window(static_cast<Window>(i)).shown = true;
+  p.controller->refresh();
+  const struct {
+    Window window;
+    const char* control;  // nullptr: the window itself
+    const char* name;
+    const char* description;  // nullptr: not checked
+  } cases[] = {
+      {Window::Main, nullptr, "Valdara v2.0 - Игрок1", nullptr},
+      {Window::Chooser, nullptr, "Дипломатия", nullptr},
+      {Window::Estonia, nullptr, "Эстония", nullptr},
+      {Window::Usa, nullptr, "США", nullptr},
+      {Window::BattleEstonia, nullptr, "Война: Эстония", nullptr},
+      {Window::BattleBelarus, nullptr, "Война: Беларусь", nullptr},
+      {Window::Un, nullptr, "ООН", nullptr},
+      {Window::Resignation, nullptr, "Отставка", nullptr},
+      {Window::Help, nullptr, "Помощь", nullptr},
+      {Window::Main, "Label5", "Очки: 200", nullptr},
+      {Window::Main, "Label16", "Месяц: 1", nullptr},
+      {Window::Main, "Label3", "Год: 2001", nullptr},
+      {Window::Main, "Label18", "Войска: 2", nullptr},
+      {Window::Main, "Command6", "Эстония: Война", "Вторжение ваших войск на территорию Эстонии."},
+      {Window::Government, "Label5", "Очки за 1 ход: 0", nullptr},
+      {Window::BattleEstonia, "Label5", "Армий Латвии: 2", nullptr},
+      {Window::BattleEstonia, "Label6", "Армий Эстонии: 2", nullptr},
+      {Window::BattleLithuania, "Label6", "Армий Литвы: 3", nullptr},
+      {Window::Chooser, "Picture5", "Польша",
+       "Нажмите сюда, чтобы установить дипломатию с Польшей"},
+      {Window::Un, "Picture3", "Россия", nullptr},
+      {Window::Poland, "Label6", "Хорошее отношение(% от народа): 80", nullptr},
+  };
+  for (const auto& c : cases) {
+    QObject* object = c.control ? p.control(c.window, c.control) : p.window(c.window);
+    QVERIFY2(object, c.control);
+    QAccessibleInterface* i = accessible(object);
+    const QString where = QStringLiteral("Form%1/%2").arg(index(c.window)).arg(c.control);
+    QVERIFY2(i->text(QAccessible::Name) == c.name,
+             qPrintable(where + " reads " + i->text(QAccessible::Name)));
+    if (c.description)
+      QVERIFY2(i->text(QAccessible::Description) == c.description,
+               qPrintable(where + " is described as " + i->text(QAccessible::Description)));
+  }
+  // What is drawn stays as it was: the names are never shown.
+  QCOMPARE(p.text(Window::Main, "Label5"), "200");
+  QCOMPARE(p.window(Window::Un)->windowTitle(), "Neo");
+  QCOMPARE(accessible(p.window(Window::Un))->role(), QAccessible::Dialog);
+  QCOMPARE(accessible(p.window(Window::Main))->role(), QAccessible::Window);
+  QCOMPARE(accessible(p.control(Window::Poland, "Check1"))->role(), QAccessible::CheckBox);
+}
+
+// The news of a turn is spoken through the control that has the keyboard: the summary first,
+// then each figure that changed, with its heading.
+void AccessibilityTest::aTurnAnnouncesTheNewsAndTheFiguresThatChanged() {
+  Program p;
+  p.start();
+  ui::GameWindow* main = p.window(Window::Main);
+  main->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(main));
+  QWidget* endTurn = p.control(Window::Main, "Command3");
+  endTurn->setFocus();
+  p.dice.push(10, 5);
+  p.dice.push(20, 2);
+  QTest::keyClick(endTurn, Qt::Key_Space);
+  const QString news = described(p);
+  QVERIFY2(news.startsWith("Сообщения: " + p.text(Window::Main, "Label1") + ". Месяц: 2. Очки: "),
+           qPrintable(news));
+  QVERIFY2(!news.contains("Год:"), qPrintable(news));
+  // The tool tip is the description again once the keyboard moves on.
+  p.control(Window::Main, "Command2")->setFocus();
+  QCOMPARE(endTurn->accessibleDescription(), "Закончит ход.");
+  QVERIFY(p.dice.empty() && !p.dice.unexpected);
+}
+
+void AccessibilityTest::aBattleAnnouncesTheArmies() {
+  Program p;
+  p.start();
+  p.click(Window::Main, "Command6");
+  ui::GameWindow* battle = p.window(Window::BattleEstonia);
+  battle->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(battle));
+  p.dice.push(5, 5);
+  p.dice.push(5, 1);
+  QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
+  QCOMPARE(described(p), "Армий Эстонии: 1");
+  p.dice.push(5, 1);
+  p.dice.push(5, 5);
+  QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
+  QCOMPARE(described(p), "Армий Латвии: 1");
+  QVERIFY(p.dice.empty() && !p.dice.unexpected);
+}
+
+}  // namespace valdara::test
+
+QTEST_MAIN(valdara::test::AccessibilityTest)
+#include "accessibility_test.moc"
