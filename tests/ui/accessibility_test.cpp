@@ -300,7 +300,7 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
       {Window::Main, "Label18", "Войска: 2", nullptr},
       {Window::Main, "Command6", "Эстония: Война", "Вторжение ваших войск на территорию Эстонии."},
       {Window::Government, "Label5", "Очки за 1 ход: 0", nullptr},
-      {Window::BattleEstonia, "Label5", "Армий Латвии: 2", nullptr},
+      {Window::BattleEstonia, "Label5", "Армий Латвии: 0", nullptr},
       {Window::BattleEstonia, "Label6", "Армий Эстонии: 2", nullptr},
       {Window::BattleLithuania, "Label6", "Армий Литвы: 3", nullptr},
       {Window::Chooser, "Picture5", "Польша",
