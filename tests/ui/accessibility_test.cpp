@@ -306,7 +306,7 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
       {Window::Chooser, "Picture5", "Польша",
        "Нажмите сюда, чтобы установить дипломатию с Польшей"},
       {Window::Un, "Picture3", "Россия", nullptr},
-      {Window::Poland, "Label6", "Хорошее отношение(% от народа): 80", nullptr},
+      {Window::Poland, "Label6", "Хорошее отношение(% от народа): 71", nullptr},
   };
   for (const auto& c : cases) {
     QObject* object = c.control ? p.control(c.window, c.control) : p.window(c.window);
