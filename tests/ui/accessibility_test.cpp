@@ -73,7 +73,10 @@ QString queryEverywhere(QAccessibleTextInterface* text, Watchdog& watchdog) {
       watchdog.offset = offset;
       int start = -2, end = -2;
       const QString at = text->textAtOffset(offset, boundary, &start, &end);
-      const QString where = QStringLiteral("boundary %1 at %2 of \"%3\"").arg(boundary).arg(offset).arg(all);
+      const QString where =
+          QStringLiteral("boundary %1 at %2 of \"%3\"").arg(boundary).arg(offset).arg(all);
+      // After the last letter there is no letter: an empty piece, wherever it says it is.
+      if (boundary == QAccessible::CharBoundary && offset == length && at.isEmpty()) continue;
       if (start < 0 || end < start || end > length || at != all.mid(start, end - start))
         return where + ": the piece is not where it says";
       const bool inside = start <= offset && (offset < end || (offset == length && end == length));
@@ -147,7 +150,7 @@ void AccessibilityTest::everyTextAnswersEveryQuery() {
   p.control<QLineEdit>(Window::Start, "Text1")->setText(name);
   for (int i = 1; i <= kWindowCount; ++i) p.game().window(static_cast<Window>(i)).shown = true;
   p.controller->refresh();
-  Watchdog watchdog(std::chrono::seconds(60));
+  Watchdog watchdog(std::chrono::seconds(20));
   int texts = 0;
   for (int i = 1; i <= kWindowCount; ++i) {
     QList<QAccessibleInterface*> found;
@@ -169,6 +172,7 @@ void AccessibilityTest::movingByWordAtTheEndOfTheNameReadsTheWholeWord() {
   box->setText("Игрок1");
   QAccessibleTextInterface* text = accessible(box)->textInterface();
   QVERIFY(text);
+  Watchdog watchdog(std::chrono::seconds(20));
   int start = -1, end = -1;
   QCOMPARE(text->textAtOffset(6, QAccessible::WordBoundary, &start, &end), "Игрок1");
   QCOMPARE(start, 0);

@@ -1,4 +1,4 @@
-// Thousands of random clicks, keys and close requests on whatever windows are up, with every
+// Thousands of random clicks, keys, close requests and screen reader actions on whatever windows are up, with every
 // window checked against the game after each: what is shown, what responds, and every text and
 // state the game holds. When the program ends a new one starts. VALDARA_SOAK_EVENTS sets how
 // many events are tried; a failure names the seed of its program, and VALDARA_SOAK_SEED=n plays
@@ -26,6 +26,7 @@
 #include "../seeded_dice.h"
 #include "core/values.h"
 #include "diplomacy/countries.h"
+#include "soak_accessibility.h"
 #include "ui_test_support.h"
 #include "war/fronts.h"
 
@@ -226,14 +227,15 @@ class Inspection {
 };
 
 // One thing the player does: a click (now and then a double click or one of the right button) on
-// a control, an item chosen from a menu, a key on a window, a window manager's close request, or
-// letters typed into the name box.
+// a control, an item chosen from a menu, a key on a window, a window manager's close request,
+// letters typed into the name box, or what a screen reader does through accessibility.
 struct Event {
-  enum Kind { Click, DoubleClick, RightClick, Menu, Key, Close, Type } kind;
+  enum Kind { Click, DoubleClick, RightClick, Menu, Key, Close, Type, Accessible } kind;
   Window window;
   QString control;
   int key = 0;
   QString typed;
+  AccessibleEvent accessible;
 
   QString describe() const {
     const QString form = QStringLiteral("Form%1").arg(index(window));
@@ -245,6 +247,7 @@ struct Event {
       case Key: return "key " + QKeySequence(key).toString() + " on " + form;
       case Close: return "close " + form;
       case Type: return "type \"" + typed + "\"";
+      case Accessible: return accessible.describe() + " of " + form;
     }
     return {};
   }
@@ -264,7 +267,7 @@ constexpr int kKeys[] = {Qt::Key_F1,     Qt::Key_F2,    Qt::Key_F3,  Qt::Key_F5,
 
 class Player {
  public:
-  explicit Player(SeededDice& choices) : choices_(choices) {}
+  explicit Player(SeededDice& choices) : choices_(choices), screenReader_(choices) {}
 
   Event next(const Program& p) {
     std::vector<Window> up;
@@ -278,7 +281,8 @@ class Player {
     const int roll = choices_.roll(100);
     if (roll <= 55) return click(p, window);
     if (roll <= 60) return menu(p, window);
-    if (roll <= 90) return key(window);
+    if (roll <= 80) return key(window);
+    if (roll <= 90) return accessible(p, window);
     if (roll <= 95)
       return p.visible(Window::Start) ? Event{Event::Type, Window::Start, "Text1", 0, typed()}
                                       : key(window);
@@ -327,6 +331,12 @@ class Player {
     return {Event::Key, window, {}, k, {}};
   }
 
+  Event accessible(const Program& p, Window window) {
+    const std::optional<AccessibleEvent> e = screenReader_.next(p.window(window));
+    if (!e) return key(window);
+    return {Event::Accessible, window, {}, 0, {}, *e};
+  }
+
   QString typed() {
     static const QString kLetters = QStringLiteral("Игрок1 <b>&[*]\tЖ");
     QString text;
@@ -335,6 +345,7 @@ class Player {
   }
 
   SeededDice& choices_;
+  AccessibilityPlayer screenReader_;
 };
 
 void perform(Program& p, const Event& e) {
@@ -365,6 +376,9 @@ void perform(Program& p, const Event& e) {
     }
     case Event::Close:
       w->close();
+      break;
+    case Event::Accessible:
+      performAccessible(w, e.accessible);
       break;
     case Event::Type:
       // Letter by letter, as keys that carry their text: Cyrillic has no key code of its own.

@@ -19,12 +19,13 @@
 namespace valdara::test {
 
 // Warnings that tests of thousands of events would print thousands of times: the offscreen
-// platform cannot raise a window, and a disabled control does not take a click or key sent to
-// it. Every other message still reaches the test log.
+// platform cannot raise a window or let an open menu grab the keyboard, and a disabled control
+// does not take a click or key sent to it. Every other message still reaches the test log.
 inline QtMessageHandler otherMessages = nullptr;
 inline void dropExpectedWarnings(QtMsgType type, const QMessageLogContext& context,
                                  const QString& message) {
   if (message == QLatin1String("This plugin does not support raise()") ||
+      message == QLatin1String("This plugin does not support grabbing the keyboard") ||
       message.endsWith(QLatin1String("not accepted by receiving widget")))
     return;
   otherMessages(type, context, message);
