@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTextBoundaryFinder>
+#include <QWindow>
 
 #include "ui/gamewindow.h"
 
@@ -18,6 +19,7 @@ namespace valdara::ui {
 namespace {
 
 constexpr const char* kHeading = "valdaraHeading";
+constexpr const char* kReadWithValue = "valdaraReadWithValue";
 
 // Where a boundary query starts and ends, as [start, end) in code units.
 struct Span {
@@ -235,6 +237,26 @@ class RuledButtonAccessible : public QAccessibleWidget {
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// A label: its text, or the picture it shows. A heading read with its values has no name of its
+// own, so that a screen reader reading the whole window does not read it twice.
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QAccessible::Role role() const override {
+    return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    if (label()->property(kReadWithValue).toBool()) return {};
+    const QString name = label()->accessibleName();
+    return name.isEmpty() ? label()->text() : name;
+  }
+
+ private:
+  QLabel* label() const { return static_cast<QLabel*>(widget()); }
+};
+
 bool ofTheGame(const QWidget* widget) {
   return !widget->objectName().startsWith(QLatin1String("qt_")) &&
          qobject_cast<const GameWindow*>(widget->window());
@@ -248,54 +270,106 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return new NameBoxAccessible(edit);
   if (auto* button = qobject_cast<QAbstractButton*>(widget))
     return new RuledButtonAccessible(button);
+  if (auto* label = qobject_cast<QLabel*>(widget)) return new LabelAccessible(label);
   if (auto* window = qobject_cast<GameWindow*>(widget))
     return new QAccessibleWidget(
         window, window->id() == Window::Main ? QAccessible::Window : QAccessible::Dialog);
   return nullptr;
 }
 
-// The news of the last action, spoken as a change of the description of the control that has
-// the keyboard: Orca 43 reads that change aloud, and ignores changes to labels it is not on.
-// The control gets its tool tip back as its description when the keyboard leaves it.
+// One piece of news, as a screen reader finds it: a line of text in the window that has the
+// keyboard, which takes the screen reader's attention for a moment. It is no widget and draws
+// nothing, and the keyboard stays where it was.
+class NewsInterface : public QAccessibleInterface {
+ public:
+  NewsInterface(QWidget* window, const QString& text) : window_(window), text_(text) {}
+
+  bool isValid() const override { return !window_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? text_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return window_ ? window_->frameGeometry() : QRect(); }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = true;
+    return s;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  QString text_;
+};
+
+// The news of the last action. Qt 6.4 reports a changed name or description to a screen reader
+// without the new text, so Orca 43 cannot read it; what both honour is a move of the screen
+// reader's attention, which Orca reads aloud. Each piece of news is a new object, so the same
+// news twice is read twice. News of an action that closed its window waits for the window that
+// takes the keyboard next.
 class Announcer : public QObject {
  public:
   Announcer() {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-      if (old && old == voice_) old->setAccessibleDescription(old->toolTip());
-      voice_ = nullptr;
-      if (now && !waiting_.isEmpty()) speak(now);
-    });
+    // A window that takes the keyboard may be activated by the window manager only later.
+    connect(qApp, &QApplication::focusChanged, this, [this] { speakWhenReady(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { speakWhenReady(); });
   }
 
   void note(const QWidget* value) {
+    if (changed_.isEmpty()) acted_ = QApplication::activeWindow();
     if (!changed_.contains(value)) changed_.append(value);
   }
 
   void announce() {
-    QStringList parts;
+    // What changed in the window the player acted in comes first: the answer to the action.
+    QStringList here, elsewhere;
     for (const QPointer<const QWidget>& value : std::as_const(changed_))
-      if (value) parts << value->accessibleName();
+      if (value) (value->window() == acted_ ? here : elsewhere) << value->accessibleName();
     changed_.clear();
+    const QStringList parts = here + elsewhere;
     if (parts.isEmpty()) return;
     waiting_ = parts.join(QLatin1String(". "));
-    // A control in a window that just closed no longer has the keyboard for a listener: the
-    // news waits for the control that takes it.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->isVisible()) speak(focus);
+    speakWhenReady();
   }
 
+  QString last() const { return last_; }
+
  private:
-  void speak(QWidget* through) {
-    // Emptied first, so the same news twice is still a change.
-    through->setAccessibleDescription(QString());
-    through->setAccessibleDescription(waiting_);
+  void speakWhenReady() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!waiting_.isEmpty() && focus && focus->isVisible() && focus->window()->isActiveWindow())
+      speak(focus->window());
+  }
+
+  void speak(QWidget* window) {
+    last_ = waiting_;
     waiting_.clear();
-    voice_ = through;
+    auto* news = new NewsInterface(window, last_);
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(news);
+    QAccessibleEvent event(news, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+    // The screen reader may still ask about the news before last; older news goes.
+    if (older_) QAccessible::deleteAccessibleInterface(older_);
+    older_ = previous_;
+    previous_ = id;
   }
 
   QList<QPointer<const QWidget>> changed_;
+  QPointer<QWidget> acted_;
   QString waiting_;
-  QPointer<QWidget> voice_;
+  QString last_;
+  QAccessible::Id previous_ = 0;
+  QAccessible::Id older_ = 0;
 };
 
 Announcer& announcer() {
@@ -318,6 +392,13 @@ void readWithHeading(QWidget* value, const QString& heading) {
   value->setAccessibleName(spokenName(value, label ? label->text() : button ? button->text() : ""));
 }
 
+void readWithHeading(QWidget* value, QLabel* heading) {
+  readWithHeading(value, heading->text());
+  readOnlyWithItsValues(heading);
+}
+
+void readOnlyWithItsValues(QLabel* heading) { heading->setProperty(kReadWithValue, true); }
+
 QString spokenName(const QWidget* value, const QString& text) {
   const QString heading = value->property(kHeading).toString();
   if (heading.isEmpty()) return text;
@@ -334,5 +415,7 @@ void noteChangedValue(const QWidget* value) {
 }
 
 void announceChanges() { announcer().announce(); }
+
+QString lastAnnouncement() { return announcer().last(); }
 
 }  // namespace valdara::ui

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // What a screen reader gets from the game's windows beyond what Qt gives by itself: a name box
@@ -15,13 +16,20 @@ void installAccessibility();
 
 // A value is read with its heading, "Очки: 200", whatever the label shows.
 void readWithHeading(QWidget* value, const QString& heading);
+// The same with the heading's own label, which is then not read on its own: the listener hears
+// each heading once, with its value.
+void readWithHeading(QWidget* value, QLabel* heading);
+// A heading over several values, each read with a heading of its own.
+void readOnlyWithItsValues(QLabel* heading);
 // The name a value's widget is read by when it shows this text.
 QString spokenName(const QWidget* value, const QString& text);
 
 // A value that a player's action changed, in a window that is up: it is announced when the
 // action is done, after the values noted before it.
 void noteChangedValue(const QWidget* value);
-// Says what the action changed, through the control that has the keyboard, and forgets it.
+// Says what the action changed to a screen reader, in the window that has the keyboard.
 void announceChanges();
+// The news said last.
+QString lastAnnouncement();
 
 }  // namespace valdara::ui

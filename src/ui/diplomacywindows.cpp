@@ -215,9 +215,10 @@ CountryWindow::CountryWindow(Controller& c, Country country)
   makeLabel(w, "Label2", info.name, at(p.label2, 1695, 255), kLabel);
   makeLabel(w, "Label3", "Правительство:", at(p.label3, 1335, 255), kLabel);
   makeLabel(w, "Label4", info.government, at(p.label4, 1335, 255), kLabel);
-  makeLabel(w, "Label5", "Хорошее отношение(% от народа):", at(p.label5, 2655, 255), kLabel);
+  QLabel* attitudeHeading =
+      makeLabel(w, "Label5", "Хорошее отношение(% от народа):", at(p.label5, 2655, 255), kLabel);
   attitude_ = makeLabel(w, "Label6", {}, at(p.label6, 495, 255), kLabel);
-  readWithHeading(attitude_, "Хорошее отношение(% от народа):");
+  readWithHeading(attitude_, attitudeHeading);
   makeLabel(w, "Label7", "Соглашения:", at(p.label7, 1095, 255), kLabel);
   for (int r = 0; r < kRungCount; ++r) {
     const Rung rung = static_cast<Rung>(r);
@@ -228,9 +229,10 @@ CountryWindow::CountryWindow(Controller& c, Country country)
     });
   }
   makeLine(w, "Line1", p.lineFrom, p.lineTo, kBlack);
-  makeLabel(w, "Label8", info.replyHeading, at(p.label8, p.replyHeadingWidth, 255), kLabel);
+  QLabel* replyHeading =
+      makeLabel(w, "Label8", info.replyHeading, at(p.label8, p.replyHeadingWidth, 255), kLabel);
   reply_ = makeLabel(w, "Label9", {}, at(p.label9, 2655, 1335), kWrapping);
-  readWithHeading(reply_, info.replyHeading);
+  readWithHeading(reply_, replyHeading);
   // The mood of this visit is the country's secret: the label exists but is never shown.
   mood_ = makeLabel(w, "Label10", {}, twips(4080, 1320, 375, 375), kLabel);
   mood_->hide();

@@ -99,15 +99,15 @@ void GovernmentWindow::buildProfile() {
             "Внимание! Сменить правительство вы сможете только один раз за всё время! Так что "
             "будьте внимательны в выборе форме правления!",
             twips(120, 0, 6135, 375), kOnGreenWrapped);
-  makeLabel(w, "Label1", "Текущее:", twips(120, 480, 855, 255), kOnGreen);
+  QLabel* selectedHeading = makeLabel(w, "Label1", "Текущее:", twips(120, 480, 855, 255), kOnGreen);
   selected_ = makeLabel(w, "Label2", {}, twips(960, 480, 1095, 255), kOnGreen);
-  readWithHeading(selected_, "Текущее:");
+  readWithHeading(selected_, selectedHeading);
   for (std::size_t i = 0; i < kProfileRows.size(); ++i) {
     const ProfileRow& row = kProfileRows[i];
-    makeLabel(w, row.headingId, row.heading, twips(120, row.top, row.headingWidth, 255),
-              kOnGreen);
+    QLabel* heading = makeLabel(w, row.headingId, row.heading,
+                                twips(120, row.top, row.headingWidth, 255), kOnGreen);
     numbers_[i] = makeLabel(w, row.valueId, {}, twips(1800, row.top, 375, 255), kOnGreen);
-    readWithHeading(numbers_[i], row.heading);
+    readWithHeading(numbers_[i], heading);
   }
   // The lines come after the labels so that they lie on top of the opaque label at 480.
   makeLine(w, "Line3", {0, 480}, {2280, 480}, kBlack);

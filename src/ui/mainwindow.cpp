@@ -130,28 +130,29 @@ void MainWindow::buildMap() {
 
 void MainWindow::buildStatusPanel() {
   QWidget* w = client();
-  makeLabel(w, "Label2", "Дата(м., г.,):", twips(8760, 6240, 975, 255), kPanel);
-  month_ = makeLabel(w, "Label16", "1", twips(8880, 6600, 255, 255), kPanelClear);
-  year_ = makeLabel(w, "Label3", "2001", twips(9120, 6600, 375, 255), kPanel);
-  makeLine(w, "Line1", {9840, 6240}, {9840, 6840}, 0x000000);
-  makeLabel(w, "Label4", "Очки:", twips(9960, 6240, 495, 255), kPanel);
-  points_ = makeLabel(w, "Label5", "200", twips(9960, 6600, 615, 255), kPanel);
-  makeLabel(w, "Label6", "Правительство:", twips(8760, 6960, 1455, 255), kPanel);
-  government_ = makeLabel(w, "Label7", "Республика", twips(8760, 7200, 1335, 255), kPanel);
-  setTip(government_, "Текущее правительство");
-  makeLabel(w, "Label8", "Работа оппозиции:", twips(8760, 7440, 1575, 255), kPanel);
-  opposition_ = makeLabel(w, "Label9", "-2", twips(10200, 7440, 375, 255), kPanel);
-  makeLabel(w, "Label11", "Оценка одобрения:", twips(8760, 7680, 1575, 255), kPanel);
-  approval_ = makeLabel(w, "Label12", "100", twips(10320, 7680, 375, 255), kPanelClear);
-  makeLabel(w, "Label17", "Войска:", twips(8760, 7920, 735, 255), kPanelClear);
-  troops_ = makeLabel(w, "Label18", "2", twips(9480, 7920, 255, 255), kPanel);
   // The figures are read with their headings; the date's two figures each say which they are.
-  const std::pair<QLabel*, const char*> headings[] = {
-      {month_, "Месяц:"},           {year_, "Год:"},
-      {points_, "Очки:"},           {government_, "Правительство:"},
-      {opposition_, "Работа оппозиции:"}, {approval_, "Оценка одобрения:"},
-      {troops_, "Войска:"}};
-  for (const auto& [value, heading] : headings) readWithHeading(value, heading);
+  readOnlyWithItsValues(makeLabel(w, "Label2", "Дата(м., г.,):", twips(8760, 6240, 975, 255), kPanel));
+  month_ = makeLabel(w, "Label16", "1", twips(8880, 6600, 255, 255), kPanelClear);
+  readWithHeading(month_, "Месяц:");
+  year_ = makeLabel(w, "Label3", "2001", twips(9120, 6600, 375, 255), kPanel);
+  readWithHeading(year_, "Год:");
+  makeLine(w, "Line1", {9840, 6240}, {9840, 6840}, 0x000000);
+  QLabel* heading = makeLabel(w, "Label4", "Очки:", twips(9960, 6240, 495, 255), kPanel);
+  points_ = makeLabel(w, "Label5", "200", twips(9960, 6600, 615, 255), kPanel);
+  readWithHeading(points_, heading);
+  heading = makeLabel(w, "Label6", "Правительство:", twips(8760, 6960, 1455, 255), kPanel);
+  government_ = makeLabel(w, "Label7", "Республика", twips(8760, 7200, 1335, 255), kPanel);
+  readWithHeading(government_, heading);
+  setTip(government_, "Текущее правительство");
+  heading = makeLabel(w, "Label8", "Работа оппозиции:", twips(8760, 7440, 1575, 255), kPanel);
+  opposition_ = makeLabel(w, "Label9", "-2", twips(10200, 7440, 375, 255), kPanel);
+  readWithHeading(opposition_, heading);
+  heading = makeLabel(w, "Label11", "Оценка одобрения:", twips(8760, 7680, 1575, 255), kPanel);
+  approval_ = makeLabel(w, "Label12", "100", twips(10320, 7680, 375, 255), kPanelClear);
+  readWithHeading(approval_, heading);
+  heading = makeLabel(w, "Label17", "Войска:", twips(8760, 7920, 735, 255), kPanelClear);
+  troops_ = makeLabel(w, "Label18", "2", twips(9480, 7920, 255, 255), kPanel);
+  readWithHeading(troops_, heading);
   stability_ = hiddenLabel(w, "Label10", twips(10800, 7920, 255, 255));
   eventRoll_ = hiddenLabel(w, "Label14", twips(10800, 7320, 255, 255));
   anarchyRoll_ = hiddenLabel(w, "Label15", twips(10680, 6720, 255, 255));

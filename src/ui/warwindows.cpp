@@ -56,7 +56,8 @@ BattleWindow::BattleWindow(Controller& c, Front front)
               flagPicture(info.country), twips(1080, -120, 975, 975),
               countryInfo(info.country).flagToolTip)
       ->setAccessibleName(countryInfo(info.country).name);
-  makeLabel(w, "Label4", "Армий:", twips(840, 2040, 735, 255), {.foreground = kYellow});
+  readOnlyWithItsValues(
+      makeLabel(w, "Label4", "Армий:", twips(840, 2040, 735, 255), {.foreground = kYellow}));
   ourArmies_ = makeLabel(w, "Label5", {}, twips(360, 2280, 375, 375), kOnCrimson);
   enemyArmies_ = makeLabel(w, "Label6", {}, twips(1800, 2280, 375, 375), kOnCrimson);
   readWithHeading(ourArmies_, "Армий Латвии:");

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 
+#include "ui/accessibility.h"
 #include "ui_test_support.h"
 
 namespace valdara::test {
@@ -101,11 +102,6 @@ void collectTexts(QAccessibleInterface* node, QList<QAccessibleInterface*>& text
     if (QAccessibleInterface* child = node->child(i)) collectTexts(child, texts);
 }
 
-QString described(const Program& p) {
-  QWidget* focus = QApplication::focusWidget();
-  (void)p;
-  return focus ? focus->accessibleDescription() : QString();
-}
 
 void doAction(QObject* object, const QString& action) {
   QAccessibleInterface* i = accessible(object);
@@ -329,10 +325,13 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
   QCOMPARE(accessible(p.window(Window::Un))->role(), QAccessible::Dialog);
   QCOMPARE(accessible(p.window(Window::Main))->role(), QAccessible::Window);
   QCOMPARE(accessible(p.control(Window::Poland, "Check1"))->role(), QAccessible::CheckBox);
+  // A heading read with its value is not read again on its own.
+  QCOMPARE(accessible(p.control(Window::Main, "Label4"))->text(QAccessible::Name), QString());
+  QCOMPARE(p.text(Window::Main, "Label4"), "Очки:");
 }
 
-// The news of a turn is spoken through the control that has the keyboard: the summary first,
-// then each figure that changed, with its heading.
+// The news of a turn is said in the window that has the keyboard: the summary first, then each
+// figure that changed, with its heading.
 void AccessibilityTest::aTurnAnnouncesTheNewsAndTheFiguresThatChanged() {
   Program p;
   p.start();
@@ -344,12 +343,12 @@ void AccessibilityTest::aTurnAnnouncesTheNewsAndTheFiguresThatChanged() {
   p.dice.push(10, 5);
   p.dice.push(20, 2);
   QTest::keyClick(endTurn, Qt::Key_Space);
-  const QString news = described(p);
+  const QString news = ui::lastAnnouncement();
   QVERIFY2(news.startsWith("Сообщения: " + p.text(Window::Main, "Label1") + ". Месяц: 2. Очки: "),
            qPrintable(news));
   QVERIFY2(!news.contains("Год:"), qPrintable(news));
-  // The tool tip is the description again once the keyboard moves on.
-  p.control(Window::Main, "Command2")->setFocus();
+  // The news takes no keyboard and changes no description: the tool tip stays.
+  QCOMPARE(QApplication::focusWidget(), endTurn);
   QCOMPARE(endTurn->accessibleDescription(), "Закончит ход.");
   QVERIFY(p.dice.empty() && !p.dice.unexpected);
 }
@@ -364,11 +363,21 @@ void AccessibilityTest::aBattleAnnouncesTheArmies() {
   p.dice.push(5, 5);
   p.dice.push(5, 1);
   QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
-  QCOMPARE(described(p), "Армий Эстонии: 1");
+  QCOMPARE(ui::lastAnnouncement(), "Армий Эстонии: 1");
   p.dice.push(5, 1);
   p.dice.push(5, 5);
   QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
-  QCOMPARE(described(p), "Армий Латвии: 1");
+  QCOMPARE(ui::lastAnnouncement(), "Армий Латвии: 1");
+  // The last exchange closes the window: its news waits for the map, which takes the keyboard.
+  p.dice.push(5, 5);
+  p.dice.push(5, 1);
+  QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
+  QVERIFY(!p.visible(Window::BattleEstonia));
+  QVERIFY(QTest::qWaitForWindowActive(p.window(Window::Main)));
+  QTRY_VERIFY(QApplication::focusWidget());
+  const QString news = ui::lastAnnouncement();
+  QVERIFY2(news.startsWith("Армий Эстонии: 0. Сообщения: "), qPrintable(news));
+  QVERIFY2(news.contains(". Очки: 300") && news.contains("Эстония: Владения ЛР"), qPrintable(news));
   QVERIFY(p.dice.empty() && !p.dice.unexpected);
 }
 
