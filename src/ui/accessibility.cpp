@@ -330,7 +330,7 @@ class Announcer : public QObject {
     if (!changed_.contains(value)) changed_.append(value);
   }
 
-  void announce() {
+  void announce(bool windowOpened) {
     // What changed in the window the player acted in comes first: the answer to the action.
     QStringList here, elsewhere;
     for (const QPointer<const QWidget>& value : std::as_const(changed_))
@@ -339,6 +339,10 @@ class Announcer : public QObject {
     const QStringList parts = here + elsewhere;
     if (parts.isEmpty()) return;
     waiting_ = parts.join(QLatin1String(". "));
+    if (windowOpened) {
+      last_ = waiting_;
+      waiting_.clear();
+    }
     speakWhenReady();
   }
 
@@ -414,7 +418,7 @@ void noteChangedValue(const QWidget* value) {
   announcer().note(value);
 }
 
-void announceChanges() { announcer().announce(); }
+void announceChanges(bool windowOpened) { announcer().announce(windowOpened); }
 
 QString lastAnnouncement() { return announcer().last(); }
 

@@ -27,8 +27,10 @@ QString spokenName(const QWidget* value, const QString& text);
 // A value that a player's action changed, in a window that is up: it is announced when the
 // action is done, after the values noted before it.
 void noteChangedValue(const QWidget* value);
-// Says what the action changed to a screen reader, in the window that has the keyboard.
-void announceChanges();
+// Says what the action changed to a screen reader, in the window that has the keyboard. A
+// window that the action opened is read by the screen reader as it opens, and news said then
+// would cut that reading short: the news is then only kept, for a listener to hear the window.
+void announceChanges(bool windowOpened);
 // The news said last.
 QString lastAnnouncement();
 

@@ -70,6 +70,7 @@ void Controller::refresh() {
     if (!window) continue;
     if (state.shown && !window->isVisible()) {
       place(window);
+      opened_ = true;
       window->show();
       window->raise();
       window->activateWindow();
@@ -81,7 +82,7 @@ void Controller::refresh() {
 }
 
 void Controller::announceAction() {
-  if (!quitting_) announceChanges();
+  if (!quitting_) announceChanges(opened_);
 }
 
 // When a window closes, the window system may leave the keyboard with no window at all; the

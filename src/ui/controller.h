@@ -27,6 +27,7 @@ class Controller {
   template <class Rule>
   void act(Rule&& rule) {
     if (busy_) return;  // one rule at a time, each to its end
+    opened_ = false;
     busy_ = true;
     rule(game_);
     busy_ = false;
@@ -53,6 +54,7 @@ class Controller {
   std::function<void()> quit_;
   std::array<std::unique_ptr<GameWindow>, kWindowCount + 1> windows_;
   bool busy_ = false;
+  bool opened_ = false;  // whether the last refresh showed a window
   bool quitting_ = false;
 };
 
