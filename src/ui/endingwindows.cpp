@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/endings.h"
+#include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 
@@ -21,8 +22,10 @@ VictoryWindow::VictoryWindow(Controller& c)
             {.foreground = kYellow, .font = {13.5}, .wrap = true, .centred = true});
   name_ = makeLabel(w, "Label2", {}, twips(720, 2520, 3375, 615),
                     {.foreground = kYellow, .font = {24, false, true}, .centred = true});
-  makeLabel(w, "Label3", "выиграл!!!", twips(720, 3120, 3375, 615),
-            {.foreground = kYellow, .font = {24}, .centred = true});
+  won_ = makeLabel(w, "Label3", "выиграл!!!", twips(720, 3120, 3375, 615),
+                   {.foreground = kYellow, .font = {24}, .centred = true});
+  // A screen reader reads the words a sentence at a time, not a lone name.
+  readOnlyWithItsValues(name_);
   auto* ok = makeButton(w, "Command1", "ОК", twips(1320, 3840, 1815, 495));
   connect(ok, &QPushButton::clicked, this,
           [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Victory); }); });
@@ -30,6 +33,7 @@ VictoryWindow::VictoryWindow(Controller& c)
 
 void VictoryWindow::sync(const Game& game) {
   setText(name_, QString::fromStdString(game.victory.playerName));
+  won_->setAccessibleName(name_->text() + ' ' + won_->text());
 }
 
 ResignationWindow::ResignationWindow(Controller& c)
@@ -42,10 +46,12 @@ ResignationWindow::ResignationWindow(Controller& c)
   LabelStyle wrapping = kOnBlack;
   wrapping.wrap = true;
   name_ = makeLabel(w, "Label2", "Киллер", twips(240, 600, 975, 855), wrapping);
-  makeLabel(w, "Label3", "продержался у власти", twips(1320, 600, 2415, 375), kOnBlack);
+  held_ = makeLabel(w, "Label3", "продержался у власти", twips(1320, 600, 2415, 375), kOnBlack);
   years_ = makeLabel(w, "Label4", "0", twips(3840, 600, 855, 255), kOnBlack);
   // The word lies over the right part of the number's label, as it was designed.
   word_ = makeLabel(w, "Label5", "год(а)", twips(4080, 600, 615, 255), kOnBlack);
+  // A screen reader reads the words a sentence at a time, not a lone name or number.
+  for (QLabel* part : {name_, years_, word_}) readOnlyWithItsValues(part);
   auto* quit = makeButton(w, "Command1", "Покинуть игру...", twips(1320, 1080, 1935, 375));
   connect(quit, &QPushButton::clicked, this,
           [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Resignation); }); });
@@ -58,6 +64,9 @@ void ResignationWindow::sync(const Game& game) {
   setText(word_, QString::fromStdString(r.yearsWord));
   word_->setAutoFillBackground(r.yearsWordOpaque);
   word_->setVisible(r.yearsWordOpaque || !r.yearsWord.empty());
+  QStringList sentence = {name_->text(), held_->text(), years_->text()};
+  if (word_->isVisibleTo(this) && !word_->text().isEmpty()) sentence << word_->text();
+  held_->setAccessibleName(sentence.join(' '));
 }
 
 }  // namespace valdara::ui

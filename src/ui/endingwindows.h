@@ -15,6 +15,7 @@ class VictoryWindow : public GameWindow {
 
  private:
   QLabel* name_;
+  QLabel* won_;  // read as the whole sentence, the name in it
 };
 
 // The player has lost: name, years held, and the button that ends the program.
@@ -26,6 +27,7 @@ class ResignationWindow : public GameWindow {
 
  private:
   QLabel* name_;
+  QLabel* held_;  // read as the whole sentence, name and years in it
   QLabel* years_;
   QLabel* word_;
 };

@@ -325,6 +325,10 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
   QCOMPARE(accessible(p.window(Window::Un))->role(), QAccessible::Dialog);
   QCOMPARE(accessible(p.window(Window::Main))->role(), QAccessible::Window);
   QCOMPARE(accessible(p.control(Window::Poland, "Check1"))->role(), QAccessible::CheckBox);
+  // The ending windows read their words as sentences.
+  QCOMPARE(accessible(p.control(Window::Resignation, "Label3"))->text(QAccessible::Name),
+           "Киллер продержался у власти 0 год(а)");
+  QCOMPARE(accessible(p.control(Window::Resignation, "Label2"))->text(QAccessible::Name), QString());
   // A heading read with its value is not read again on its own.
   QCOMPARE(accessible(p.control(Window::Main, "Label4"))->text(QAccessible::Name), QString());
   QCOMPARE(p.text(Window::Main, "Label4"), "Очки:");
