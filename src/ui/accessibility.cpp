@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <QWindow>
 
 #include "ui/gamewindow.h"
@@ -323,6 +324,12 @@ class Announcer : public QObject {
     // A window that takes the keyboard may be activated by the window manager only later.
     connect(qApp, &QApplication::focusChanged, this, [this] { speakWhenReady(); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { speakWhenReady(); });
+    // And in case no focus signal comes once it is there, the news looks again a while.
+    retry_.setInterval(50);
+    connect(&retry_, &QTimer::timeout, this, [this] {
+      speakWhenReady();
+      if (--retries_ <= 0) retry_.stop();
+    });
   }
 
   void note(const QWidget* value) {
@@ -344,6 +351,10 @@ class Announcer : public QObject {
       waiting_.clear();
     }
     speakWhenReady();
+    if (!waiting_.isEmpty()) {
+      retries_ = 40;
+      retry_.start();
+    }
   }
 
   QString last() const { return last_; }
@@ -356,6 +367,7 @@ class Announcer : public QObject {
   }
 
   void speak(QWidget* window) {
+    retry_.stop();
     last_ = waiting_;
     waiting_.clear();
     auto* news = new NewsInterface(window, last_);
@@ -372,6 +384,8 @@ class Announcer : public QObject {
   QPointer<QWidget> acted_;
   QString waiting_;
   QString last_;
+  QTimer retry_;
+  int retries_ = 0;
   QAccessible::Id previous_ = 0;
   QAccessible::Id older_ = 0;
 };
