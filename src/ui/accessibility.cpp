@@ -321,10 +321,9 @@ class NewsInterface : public QAccessibleInterface {
 class Announcer : public QObject {
  public:
   Announcer() {
-    // A window that takes the keyboard may be activated by the window manager only later.
-    connect(qApp, &QApplication::focusChanged, this, [this] { speakWhenReady(); });
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { speakWhenReady(); });
-    // And in case no focus signal comes once it is there, the news looks again a while.
+    // The window that takes the keyboard may be activated by the window manager only later, so
+    // the news looks for it a while. It is never said from within a change of focus: Qt tells
+    // the screen reader of the new focus after that, which would cut the news short.
     retry_.setInterval(50);
     connect(&retry_, &QTimer::timeout, this, [this] {
       speakWhenReady();

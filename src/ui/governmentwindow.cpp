@@ -180,6 +180,9 @@ void GovernmentWindow::sync(const Game& game) {
     setText(numbers_[i], numberText(g.*kProfileRows[i].field));
   for (PictureButton* button : forms_) button->setEnabled(g.formButtonsEnabled);
   setText(accept_, QString::fromStdString(g.acceptCaption));
+  // The button shows no form; a listener hears which one it accepts.
+  const QString chosen = QString::fromStdString(g.selectedGovernment);
+  accept_->setAccessibleName(chosen.isEmpty() ? accept_->text() : accept_->text() + ": " + chosen);
   improve_->setEnabled(g.improveEnabled);
 }
 

@@ -300,6 +300,7 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
       {Window::Main, "Label18", "Войска: 2", nullptr},
       {Window::Main, "Command6", "Эстония: Война", "Вторжение ваших войск на территорию Эстонии."},
       {Window::Government, "Label5", "Очки за 1 ход: 0", nullptr},
+      {Window::Government, "Command5", "Принять выбранную форму правления: Республика", nullptr},
       {Window::BattleEstonia, "Label5", "Армий Латвии: 0", nullptr},
       {Window::BattleEstonia, "Label6", "Армий Эстонии: 2", nullptr},
       {Window::BattleLithuania, "Label6", "Армий Литвы: 3", nullptr},
@@ -378,7 +379,7 @@ void AccessibilityTest::aBattleAnnouncesTheArmies() {
   QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
   QVERIFY(!p.visible(Window::BattleEstonia));
   QVERIFY(QTest::qWaitForWindowActive(p.window(Window::Main)));
-  QTRY_VERIFY(QApplication::focusWidget());
+  QTRY_VERIFY(ui::lastAnnouncement() != "Армий Латвии: 1");
   const QString news = ui::lastAnnouncement();
   QVERIFY2(news.startsWith("Армий Эстонии: 0. Сообщения: "), qPrintable(news));
   QVERIFY2(news.contains(". Очки: 300") && news.contains("Эстония: Владения ЛР"), qPrintable(news));
