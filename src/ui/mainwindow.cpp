@@ -131,7 +131,8 @@ void MainWindow::buildMap() {
 void MainWindow::buildStatusPanel() {
   QWidget* w = client();
   // The figures are read with their headings; the date's two figures each say which they are.
-  readOnlyWithItsValues(makeLabel(w, "Label2", "Дата(м., г.,):", twips(8760, 6240, 975, 255), kPanel));
+  readOnlyWithItsValues(
+      makeLabel(w, "Label2", "Дата(м., г.,):", twips(8760, 6240, 975, 255), kPanel));
   month_ = makeLabel(w, "Label16", "1", twips(8880, 6600, 255, 255), kPanelClear);
   readWithHeading(month_, "Месяц:");
   year_ = makeLabel(w, "Label3", "2001", twips(9120, 6600, 375, 255), kPanel);

@@ -329,7 +329,8 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
   // The ending windows read their words as sentences.
   QCOMPARE(accessible(p.control(Window::Resignation, "Label3"))->text(QAccessible::Name),
            "Киллер продержался у власти 0 год(а)");
-  QCOMPARE(accessible(p.control(Window::Resignation, "Label2"))->text(QAccessible::Name), QString());
+  QCOMPARE(accessible(p.control(Window::Resignation, "Label2"))->text(QAccessible::Name),
+           QString());
   // A heading read with its value is not read again on its own.
   QCOMPARE(accessible(p.control(Window::Main, "Label4"))->text(QAccessible::Name), QString());
   QCOMPARE(p.text(Window::Main, "Label4"), "Очки:");

@@ -34,7 +34,8 @@ struct AccessibleEvent {
 };
 
 inline QAccessibleInterface* accessibleAt(const ui::GameWindow* window, const QString& path) {
-  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<ui::GameWindow*>(window));
+  QAccessibleInterface* node =
+      QAccessible::queryAccessibleInterface(const_cast<ui::GameWindow*>(window));
   for (const QString& step : path.split('/', Qt::SkipEmptyParts)) {
     if (!node) return nullptr;
     node = node->child(step.toInt());
@@ -93,7 +94,8 @@ class AccessibilityPlayer {
     const int length = node->textInterface() ? node->textInterface()->characterCount() : 0;
     AccessibleEvent e{path, kActions[choices_.below(static_cast<int>(kActions.size()))], {}};
     if (e.action != "delete")
-      for (int n = choices_.roll(4); n > 0; --n) e.text += kLetters[choices_.below(kLetters.size())];
+      for (int n = choices_.roll(4); n > 0; --n)
+        e.text += kLetters[choices_.below(kLetters.size())];
     // Offsets a little outside the text too: a screen reader may send any.
     e.from = choices_.below(length + 3) - 1;
     e.to = e.from + choices_.below(4);

@@ -1,8 +1,8 @@
-// Thousands of random clicks, keys, close requests and screen reader actions on whatever windows are up, with every
-// window checked against the game after each: what is shown, what responds, and every text and
-// state the game holds. When the program ends a new one starts. VALDARA_SOAK_EVENTS sets how
-// many events are tried; a failure names the seed of its program, and VALDARA_SOAK_SEED=n plays
-// that program again.
+// Thousands of random clicks, keys, close requests and screen reader actions on whatever windows
+// are up, with every window checked against the game after each: what is shown, what responds,
+// and every text and state the game holds. When the program ends a new one starts.
+// VALDARA_SOAK_EVENTS sets how many events are tried; a failure names the seed of its program,
+// and VALDARA_SOAK_SEED=n plays that program again.
 
 #include <QAbstractButton>
 #include <QAction>
