@@ -835,5 +835,41 @@
         <source>контакты</source>
         <translation>contacts</translation>
     </message>
+    <message>
+        <source>Отставка</source>
+        <translation>Resignation</translation>
+    </message>
+    <message>
+        <source>Война: %1</source>
+        <translation>War: %1</translation>
+    </message>
+    <message>
+        <source>Месяц:</source>
+        <translation>Month:</translation>
+    </message>
+    <message>
+        <source>Год:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>Сообщения:</source>
+        <translation>Messages:</translation>
+    </message>
+    <message>
+        <source>Армий Латвии:</source>
+        <translation>Latvia's armies:</translation>
+    </message>
+    <message>
+        <source>Армий Эстонии:</source>
+        <translation>Estonia's armies:</translation>
+    </message>
+    <message>
+        <source>Армий Литвы:</source>
+        <translation>Lithuania's armies:</translation>
+    </message>
+    <message>
+        <source>Армий Беларуси:</source>
+        <translation>Belarus's armies:</translation>
+    </message>
 </context>
 </TS>

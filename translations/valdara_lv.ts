@@ -835,5 +835,41 @@
         <source>контакты</source>
         <translation>kontakti</translation>
     </message>
+    <message>
+        <source>Отставка</source>
+        <translation>Atkāpšanās</translation>
+    </message>
+    <message>
+        <source>Война: %1</source>
+        <translation>Karš: %1</translation>
+    </message>
+    <message>
+        <source>Месяц:</source>
+        <translation>Mēnesis:</translation>
+    </message>
+    <message>
+        <source>Год:</source>
+        <translation>Gads:</translation>
+    </message>
+    <message>
+        <source>Сообщения:</source>
+        <translation>Ziņojumi:</translation>
+    </message>
+    <message>
+        <source>Армий Латвии:</source>
+        <translation>Latvijas armijas:</translation>
+    </message>
+    <message>
+        <source>Армий Эстонии:</source>
+        <translation>Igaunijas armijas:</translation>
+    </message>
+    <message>
+        <source>Армий Литвы:</source>
+        <translation>Lietuvas armijas:</translation>
+    </message>
+    <message>
+        <source>Армий Беларуси:</source>
+        <translation>Baltkrievijas armijas:</translation>
+    </message>
 </context>
 </TS>
