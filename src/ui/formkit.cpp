@@ -182,7 +182,7 @@ void setCaption(QWidget* window, const QString& caption) {
   QString escaped = caption;
   escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
   if (window->windowTitle() != escaped) window->setWindowTitle(escaped);
-  window->setAccessibleName(caption);
+  if (window->accessibleName() != caption) window->setAccessibleName(caption);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* id, const QString& text, QRect place,
