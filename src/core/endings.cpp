@@ -28,9 +28,9 @@ void showResignation(Game& game, ResignationKind kind) {
   // in the same turn keeps what the first one chose.
   const double years = readNumber(r.yearsHeld);
   if (years > 5) {
-    r.yearsWord = "лет";
+    r.yearsWord = kManyYearsWord;
   } else if (years == 0) {
-    r.yearsHeld = "полгода";
+    r.yearsHeld = kHalfYear;
     r.yearsWord = "";
     r.yearsWordOpaque = false;
   }

@@ -7,6 +7,10 @@ namespace valdara {
 // The turn's resignation chooses the word after the years; a lost battle only writes the number.
 enum class ResignationKind { Turn, Battle };
 
+// What the resignation window can read after the years held, besides the design's "год(а)".
+inline constexpr const char* kHalfYear = "полгода";  // stands for 0 in the first year
+inline constexpr const char* kManyYearsWord = "лет";
+
 void showVictory(Game& game);
 void showResignation(Game& game, ResignationKind kind);
 

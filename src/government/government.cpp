@@ -14,7 +14,6 @@ constexpr long long kImprovementApproval = 150;
 constexpr long long kApprovalAfterImprovement = 50;
 // What fixing a choice costs; pressing "Закрыть" gives it back first, so it is paid once.
 constexpr long long kChangeCost = 10;
-constexpr const char* kFixedCaption = "Закрыть";
 
 // The buttons Command1 to Command4, in the order of Form.
 constexpr std::array<FormProfile, kFormCount> kProfiles = {{
@@ -74,9 +73,9 @@ bool acceptGovernment(Game& game) {
   GameState& s = game.state;
   GovernmentProfile& g = game.government;
   closeChild(game, Window::Government);
-  if (g.acceptCaption == kFixedCaption) s.points += kChangeCost;
+  if (g.acceptCaption == kChoiceFixedCaption) s.points += kChangeCost;
   g.formButtonsEnabled = false;
-  g.acceptCaption = kFixedCaption;
+  g.acceptCaption = kChoiceFixedCaption;
   g.improveEnabled = false;
   s.governmentName = g.selectedGovernment;
   s.points -= kChangeCost;

@@ -16,6 +16,10 @@ struct FormProfile {
 };
 
 const FormProfile& formProfile(Form form);
+
+// The accept button reads this once the choice is fixed; its other captions are the design's
+// and the one anarchy writes.
+inline constexpr const char* kChoiceFixedCaption = "Закрыть";
 // Puts the six numbers of a row into force (the name is the caller's business).
 void setProfileNumbers(GovernmentProfile& profile, const FormProfile& row);
 

@@ -57,6 +57,8 @@ void visitToBelarus(Game& game) {
 
 }  // namespace
 
+const FormProfile& anarchyProfile() { return kAnarchy; }
+
 void randomEvent(Game& game) {
   GameState& s = game.state;
   s.eventRoll = rollDie(game, kEventDie);
@@ -83,7 +85,7 @@ void anarchy(Game& game) {
   setProfileNumbers(g, kAnarchy);
   // The choice opens again; the logo on the map and the improve button stay as they were.
   g.formButtonsEnabled = true;
-  g.acceptCaption = "Принять новую форму правления";
+  g.acceptCaption = kChoiceReopenedCaption;
 }
 
 void territoryIncome(Game& game, TurnKind kind) {

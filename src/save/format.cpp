@@ -1,0 +1,338 @@
+#include "save/format.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "save/validation.h"
+
+namespace valdara {
+
+namespace {
+
+// Keys keep the order we write them in, so the file reads top down like the game.
+using Json = nlohmann::ordered_json;
+
+// Names in the file are the names the code uses, so a person can find each value in it.
+constexpr std::array<const char*, kWindowCount + 1> kWindowNames = {
+    "",        "Start",   "Main",         "Government",  "Chooser", "Estonia",
+    "Lithuania", "Belarus", "Usa",        "GreatBritain", "Russia", "Victory",
+    "Resignation", "About", "Improvement", "Ukraine",    "Poland",  "BattleEstonia",
+    "BattleLithuania", "BattleBelarus", "Un", "Help"};
+constexpr std::array<const char*, kCountryCount> kCountryNames = {
+    "Estonia", "Lithuania", "Belarus", "Usa", "GreatBritain", "Russia", "Ukraine", "Poland"};
+constexpr std::array<const char*, kRungCount> kRungNames = {"ceasefire", "peace", "friendship",
+                                                            "union", "unification"};
+constexpr std::array<const char*, kFrontCount> kFrontNames = {"Estonia", "Lithuania", "Belarus"};
+constexpr std::array<const char*, kFormCount> kFormNames = {"Communism", "NeoNazism", "Monarchy",
+                                                            "Democracy"};
+
+// ---- Writing ----
+
+Json written(const TreatyBox& box) {
+  return {{"value", static_cast<int>(box.value)}, {"enabled", box.enabled}};
+}
+
+Json written(const Game& g) {
+  const GameState& s = g.state;
+  Json wars = Json::object();
+  for (Front f : kFronts) wars[kFrontNames[index(f)]] = s.warButtonEnabled[index(f)];
+  Json state = {{"month", s.month},
+                {"year", s.year},
+                {"points", s.points},
+                {"opposition", s.opposition},
+                {"approval", s.approval},
+                {"troops", s.troops},
+                {"governmentName", s.governmentName},
+                {"stability", s.stability},
+                {"eventRoll", s.eventRoll},
+                {"anarchyRoll", s.anarchyRoll},
+                {"conquests", s.conquests},
+                {"newsLine", s.newsLine},
+                {"caption", s.caption},
+                {"warButtonEnabled", wars},
+                {"logo", s.logo ? Json(kFormNames[index(*s.logo)]) : Json(nullptr)}};
+  const GovernmentProfile& gv = g.government;
+  Json government = {{"selectedGovernment", gv.selectedGovernment},
+                     {"pointsPerTurn", gv.pointsPerTurn},
+                     {"diplomacyRating", gv.diplomacyRating},
+                     {"militaryRating", gv.militaryRating},
+                     {"happinessRating", gv.happinessRating},
+                     {"educationRating", gv.educationRating},
+                     {"wealthRating", gv.wealthRating},
+                     {"formButtonsEnabled", gv.formButtonsEnabled},
+                     {"acceptCaption", gv.acceptCaption},
+                     {"improveEnabled", gv.improveEnabled}};
+  const ImprovementState& im = g.improvement;
+  Json improvement = {{"improvementChoice", im.improvementChoice},
+                      {"markedOption", im.markedOption},
+                      {"optionsEnabled", im.optionsEnabled},
+                      {"okEnabled", im.okEnabled}};
+  Json countries = Json::object();
+  for (Country c : kCountries) {
+    const CountryState& cs = g.country(c);
+    Json boxes = Json::object();
+    for (int r = 0; r < kRungCount; ++r) boxes[kRungNames[r]] = written(cs.boxes[r]);
+    countries[kCountryNames[index(c)]] = {{"attitude", cs.attitude},
+                                          {"mood", cs.mood},
+                                          {"replyText", cs.replyText},
+                                          {"flagEnabled", g.flagEnabled[index(c)]},
+                                          {"boxes", boxes}};
+  }
+  Json battles = Json::object();
+  for (Front f : kFronts) {
+    const BattleState& b = g.battle(f);
+    battles[kFrontNames[index(f)]] = {{"ourArmies", b.ourArmies},
+                                      {"enemyArmies", b.enemyArmies},
+                                      {"ourRoll", b.ourRoll},
+                                      {"enemyRoll", b.enemyRoll}};
+  }
+  const ResignationState& r = g.resignation;
+  Json windows = Json::object();
+  for (int w = 1; w <= kWindowCount; ++w)
+    windows[kWindowNames[w]] = {{"shown", g.windows[w].shown}, {"enabled", g.windows[w].enabled}};
+  return {{"format", kSaveFormat},
+          {"version", kSaveVersion},
+          {"playerName", g.playerName},
+          {"state", state},
+          {"government", government},
+          {"improvement", improvement},
+          {"countries", countries},
+          {"battles", battles},
+          {"victory", {{"playerName", g.victory.playerName}}},
+          {"resignation",
+           {{"playerName", r.playerName},
+            {"yearsHeld", r.yearsHeld},
+            {"yearsWord", r.yearsWord},
+            {"yearsWordOpaque", r.yearsWordOpaque}}},
+          {"windows", windows}};
+}
+
+// ---- Reading ----
+
+// The first fault found; reading stops there.
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+[[noreturn]] void refuse(const std::string& why) { throw Refusal(why); }
+
+// One object of the file: every field it must have, of the right kind, and no other.
+class Fields {
+ public:
+  Fields(const Json& json, std::string where) : json_(json), where_(std::move(where)) {
+    if (!json_.is_object()) refuse("«" + where_ + "» должно быть объектом");
+  }
+  Fields(const Fields&) = delete;
+  Fields& operator=(const Fields&) = delete;
+  // Refuses fields that no version of the game writes: a typing slip should not pass unseen.
+  ~Fields() noexcept(false) {
+    if (std::uncaught_exceptions() == 0 && used_ != json_.size())
+      for (const auto& item : json_.items())
+        if (!taken(item.key())) refuse("лишнее поле «" + path(item.key().c_str()) + "»");
+  }
+
+  const Json& take(const char* key) {
+    const auto it = json_.find(key);
+    if (it == json_.end()) refuse("нет поля «" + path(key) + "»");
+    ++used_;
+    names_.push_back(key);
+    return *it;
+  }
+  long long number(const char* key) {
+    const Json& v = take(key);
+    if (v.is_number_integer() && !v.is_number_unsigned()) return v.get<long long>();
+    if (v.is_number_unsigned() &&
+        v.get<unsigned long long>() <=
+            static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+      return v.get<long long>();
+    refuse("поле «" + path(key) + "» должно быть целым числом");
+  }
+  bool flag(const char* key) {
+    const Json& v = take(key);
+    if (!v.is_boolean()) refuse("поле «" + path(key) + "» должно быть true или false");
+    return v.get<bool>();
+  }
+  std::string text(const char* key) {
+    const Json& v = take(key);
+    if (!v.is_string()) refuse("поле «" + path(key) + "» должно быть строкой");
+    return v.get<std::string>();
+  }
+  Fields object(const char* key) { return Fields(take(key), path(key)); }
+  // A name that must be one of the given ones: the index of the one it is.
+  template <std::size_t N>
+  int oneOf(const char* key, const std::array<const char*, N>& names) {
+    const std::string name = text(key);
+    for (std::size_t i = 0; i < N; ++i)
+      if (name == names[i]) return static_cast<int>(i);
+    refuse("поле «" + path(key) + "» содержит неизвестное имя");
+  }
+  const Json& json() const { return json_; }
+  std::string path(const char* key) const { return where_.empty() ? key : where_ + "." + key; }
+
+ private:
+  bool taken(const std::string& key) const {
+    for (const char* n : names_)
+      if (key == n) return true;
+    return false;
+  }
+
+  const Json& json_;
+  std::string where_;
+  std::size_t used_ = 0;
+  std::vector<const char*> names_;
+};
+
+TreatyBox readBox(Fields box) {
+  const long long value = box.number("value");
+  if (value < 0 || value > 2) refuse("поле «" + box.path("value") + "» должно быть 0, 1 или 2");
+  return {static_cast<BoxValue>(value), box.flag("enabled")};
+}
+
+void readState(Fields s, GameState& state) {
+  state.month = s.number("month");
+  state.year = s.number("year");
+  state.points = s.number("points");
+  state.opposition = s.number("opposition");
+  state.approval = s.number("approval");
+  state.troops = s.number("troops");
+  state.governmentName = s.text("governmentName");
+  state.stability = s.number("stability");
+  state.eventRoll = s.number("eventRoll");
+  state.anarchyRoll = s.number("anarchyRoll");
+  state.conquests = s.number("conquests");
+  state.newsLine = s.text("newsLine");
+  state.caption = s.text("caption");
+  Fields wars = s.object("warButtonEnabled");
+  for (Front f : kFronts) state.warButtonEnabled[index(f)] = wars.flag(kFrontNames[index(f)]);
+  if (s.json().contains("logo") && s.json()["logo"].is_null()) {
+    s.take("logo");
+    state.logo.reset();
+  } else {
+    state.logo = static_cast<Form>(s.oneOf("logo", kFormNames));
+  }
+}
+
+void readGovernment(Fields g, GovernmentProfile& gv) {
+  gv.selectedGovernment = g.text("selectedGovernment");
+  gv.pointsPerTurn = g.number("pointsPerTurn");
+  gv.diplomacyRating = g.number("diplomacyRating");
+  gv.militaryRating = g.number("militaryRating");
+  gv.happinessRating = g.number("happinessRating");
+  gv.educationRating = g.number("educationRating");
+  gv.wealthRating = g.number("wealthRating");
+  gv.formButtonsEnabled = g.flag("formButtonsEnabled");
+  gv.acceptCaption = g.text("acceptCaption");
+  gv.improveEnabled = g.flag("improveEnabled");
+}
+
+void readImprovement(Fields i, ImprovementState& im) {
+  im.improvementChoice = i.number("improvementChoice");
+  const long long marked = i.number("markedOption");
+  if (marked < 1 || marked > 5) refuse("поле «" + i.path("markedOption") + "» должно быть от 1 до 5");
+  im.markedOption = static_cast<int>(marked);
+  im.optionsEnabled = i.flag("optionsEnabled");
+  im.okEnabled = i.flag("okEnabled");
+}
+
+void readCountries(Fields countries, Game& g) {
+  for (Country c : kCountries) {
+    Fields country = countries.object(kCountryNames[index(c)]);
+    CountryState& cs = g.country(c);
+    cs.attitude = country.number("attitude");
+    cs.mood = country.number("mood");
+    cs.replyText = country.text("replyText");
+    g.flagEnabled[index(c)] = country.flag("flagEnabled");
+    Fields boxes = country.object("boxes");
+    for (int r = 0; r < kRungCount; ++r) cs.boxes[r] = readBox(boxes.object(kRungNames[r]));
+  }
+}
+
+void readBattles(Fields battles, Game& g) {
+  for (Front f : kFronts) {
+    Fields battle = battles.object(kFrontNames[index(f)]);
+    BattleState& b = g.battle(f);
+    b.ourArmies = battle.number("ourArmies");
+    b.enemyArmies = battle.number("enemyArmies");
+    b.ourRoll = battle.number("ourRoll");
+    b.enemyRoll = battle.number("enemyRoll");
+  }
+}
+
+void readEndings(Fields& file, Game& g) {
+  g.victory.playerName = file.object("victory").text("playerName");
+  Fields r = file.object("resignation");
+  g.resignation.playerName = r.text("playerName");
+  g.resignation.yearsHeld = r.text("yearsHeld");
+  g.resignation.yearsWord = r.text("yearsWord");
+  g.resignation.yearsWordOpaque = r.flag("yearsWordOpaque");
+}
+
+void readWindows(Fields windows, Game& g) {
+  for (int w = 1; w <= kWindowCount; ++w) {
+    Fields window = windows.object(kWindowNames[w]);
+    g.windows[w].shown = window.flag("shown");
+    g.windows[w].enabled = window.flag("enabled");
+  }
+}
+
+// The tag and the version come first, so that a file of another kind or of a later version is
+// named as such rather than as a broken game.
+void readHeader(const Json& file) {
+  if (!file.is_object() || !file.contains("format") || file["format"] != kSaveFormat)
+    refuse(std::string("это не сохранённая игра (нет метки формата «") + kSaveFormat + "»)");
+  const Json& version = file.contains("version") ? file["version"] : Json();
+  if (!version.is_number_integer()) refuse("у файла нет номера версии формата");
+  if (version.get<long long>() > kSaveVersion)
+    refuse("файл записан более новой версией игры (формат версии " +
+           std::to_string(version.get<long long>()) + "), эта версия читает только версию " +
+           std::to_string(kSaveVersion));
+  if (version.get<long long>() != kSaveVersion) refuse("неизвестная версия формата файла");
+}
+
+std::string lineOf(std::string_view text, std::size_t byte) {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) line += text[i] == '\n';
+  return std::to_string(line);
+}
+
+}  // namespace
+
+std::string writeGame(const Game& game) {
+  return written(game).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+Loaded readGame(std::string_view text, Dice& dice) {
+  Json file;
+  try {
+    file = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    if (e.byte >= text.size())
+      return {std::nullopt, "файл обрывается на середине: он повреждён или записан не до конца"};
+    return {std::nullopt, "файл повреждён: это не JSON (ошибка в строке " + lineOf(text, e.byte) + ")"};
+  }
+  Game game(dice);
+  try {
+    readHeader(file);
+    Fields top(file, "");
+    top.take("format");
+    top.take("version");
+    game.playerName = top.text("playerName");
+    readState(top.object("state"), game.state);
+    readGovernment(top.object("government"), game.government);
+    readImprovement(top.object("improvement"), game.improvement);
+    readCountries(top.object("countries"), game);
+    readBattles(top.object("battles"), game);
+    readEndings(top, game);
+    readWindows(top.object("windows"), game);
+  } catch (const Refusal& r) {
+    return {std::nullopt, r.what()};
+  }
+  if (std::optional<std::string> flaw = validateGame(game)) return {std::nullopt, *flaw};
+  return {std::move(game), {}};
+}
+
+}  // namespace valdara

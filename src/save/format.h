@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/game.h"
+
+namespace valdara {
+
+// A saved game is the whole Game as UTF-8 JSON, tagged and versioned so that a person can read
+// it and a later version can tell it apart. The dice are not part of it: a loaded game draws
+// fresh ones.
+inline constexpr const char* kSaveFormat = "valdara-save";
+inline constexpr int kSaveVersion = 1;
+inline constexpr const char* kSaveExtension = ".valdara";
+
+// The game as the text of a saved game. Bytes of a text that are not UTF-8 (the name box never
+// gives any) are written as U+FFFD.
+std::string writeGame(const Game& game);
+
+// A game read back, or why the text is not a sound saved game.
+struct Loaded {
+  std::optional<Game> game;
+  std::string refusal;  // one clause, in Russian, for the player
+};
+
+// Reads a saved game and holds it to every rule of validateGame; the loaded game plays with
+// the given dice. Never accepts less than a whole, sound game.
+Loaded readGame(std::string_view text, Dice& dice);
+
+}  // namespace valdara

@@ -1,0 +1,273 @@
+#include "save/validation.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/endings.h"
+#include "core/shell.h"
+#include "core/windows.h"
+#include "diplomacy/diplomacy.h"
+#include "government/government.h"
+#include "turn/events.h"
+#include "turn/turn.h"
+#include "war/war.h"
+
+namespace valdara {
+
+namespace {
+
+// The windows opened over the main window; the improvement window stands over the government
+// window, and the ending windows are no one's child.
+constexpr Window kMainChildren[] = {
+    Window::Government, Window::Chooser, Window::Help, Window::About, Window::Un,
+    Window::Estonia, Window::Lithuania, Window::Belarus, Window::Usa, Window::GreatBritain,
+    Window::Russia, Window::Ukraine, Window::Poland,
+    Window::BattleEstonia, Window::BattleLithuania, Window::BattleBelarus};
+
+// No game comes near these in play; past them the rules' sums could overflow.
+constexpr long long kLargestValue = 1'000'000'000;
+// Far more than anyone types; a longer name is not a game but an attack on the loader.
+constexpr std::size_t kLongestName = 65536;
+constexpr std::size_t kLongestText = 65536;
+
+// The first of the rules a check found broken.
+class Verdict {
+ public:
+  void need(bool holds, const char* rule) {
+    if (!holds && !broken_) broken_ = rule;
+  }
+  std::optional<std::string> broken() const {
+    return broken_ ? std::optional<std::string>(broken_) : std::nullopt;
+  }
+
+ private:
+  const char* broken_ = nullptr;
+};
+
+bool inRange(long long value, long long low, long long high) {
+  return low <= value && value <= high;
+}
+
+// Which window is up and which responds. The rules make their own exceptions: before the start
+// the main window is not up at all; an ending window keeps the main window disabled for good,
+// even after the UN window that the same turn brought up has been answered; a lost battle
+// leaves the main window disabled under the resignation window.
+void checkWindows(const Game& g, Verdict& v) {
+  const auto shown = [&g](Window w) { return g.window(w).shown; };
+  const std::string title = GameState{}.caption;
+  const bool started = shown(Window::Main);
+  const bool endingUp = isEndingUp(g);
+  int children = 0;
+  bool onlyUnBesideEnding = true;
+  for (Window w : kMainChildren) {
+    if (!shown(w)) continue;
+    ++children;
+    if (w != Window::Un) onlyUnBesideEnding = false;
+  }
+  v.need(shown(Window::Start) == !started,
+         "стартовое окно должно быть открыто ровно до начала игры");
+  if (!started) {
+    v.need(children == 0 && !endingUp && !shown(Window::Improvement),
+           "до начала игры открыто только стартовое окно");
+    v.need(g.state.caption == title, "до начала игры заголовок — только название игры");
+  } else {
+    v.need(g.state.caption == title + " - " + g.playerName,
+           "заголовок главного окна не совпадает с именем игрока");
+    v.need(g.window(Window::Main).enabled == (children == 0 && !endingUp),
+           "главное окно должно быть доступно ровно тогда, когда над ним нет других окон");
+  }
+  v.need(children <= 1, "над главным окном открыто больше одного окна");
+  v.need(!endingUp || onlyUnBesideEnding,
+         "рядом с окном конца игры может быть открыто только окно ООН");
+  v.need(!shown(Window::Improvement) || shown(Window::Government),
+         "окно улучшения открыто без окна правительства");
+  v.need(g.window(Window::Government).enabled == !shown(Window::Improvement),
+         "окно правительства должно быть недоступно ровно тогда, когда открыто окно улучшения");
+  for (int w = 1; w <= kWindowCount; ++w) {
+    const auto id = static_cast<Window>(w);
+    if (id != Window::Main && id != Window::Government)
+      v.need(g.windows[w].enabled, "недоступным бывает только главное окно и окно правительства");
+  }
+  if (shown(Window::Victory))
+    v.need(g.victory.playerName == g.playerName, "окно победы называет другого игрока");
+  if (shown(Window::Resignation))
+    v.need(g.resignation.playerName == g.playerName, "окно отставки называет другого игрока");
+}
+
+// Conquests and battles. Anarchy can leave us without troops, so a battle may open with none.
+void checkWar(const Game& g, Verdict& v) {
+  int conquered = 0;
+  for (Front f : kFronts) {
+    if (!g.state.warButtonEnabled[index(f)]) ++conquered;
+    const BattleState& b = g.battle(f);
+    if (g.window(battleWindow(f)).shown)
+      v.need(g.state.warButtonEnabled[index(f)] && b.enemyArmies > 0,
+             "окно боя открыто за уже завоёванную страну");
+    v.need(inRange(b.ourRoll, 0, 5) && inRange(b.enemyRoll, 0, 5),
+           "кубики боя показывают не от 1 до 5");
+  }
+  if (g.state.conquests == 4)
+    v.need(conquered == 3, "вызов в ООН записан без трёх завоеваний");
+  else
+    v.need(g.state.conquests == conquered,
+           "число завоеваний не совпадает с завоёванными странами");
+  if (g.window(Window::Un).shown)
+    v.need(g.state.conquests == 3, "окно ООН открыто не после третьего завоевания");
+}
+
+bool isGovernmentName(std::string_view name) {
+  if (name == GameState{}.governmentName || name == anarchyProfile().name) return true;
+  for (int f = 0; f < kFormCount; ++f)
+    if (name == formProfile(static_cast<Form>(f)).name) return true;
+  return false;
+}
+
+bool isYearsHeld(std::string_view text) {
+  if (text == kHalfYear) return true;
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  if (text.empty() || text.size() > 10) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The values that only ever take a few forms.
+void checkValues(const Game& g, Verdict& v) {
+  const GovernmentProfile& gv = g.government;
+  v.need(inRange(g.state.month, 1, 11), "месяц должен быть от 1 до 11");
+  v.need(g.state.year >= 2001, "год раньше 2001-го");
+  v.need(inRange(g.state.eventRoll, 0, 10) && inRange(g.state.anarchyRoll, 0, 20),
+         "кубики хода показывают невозможные числа");
+  v.need(inRange(g.improvement.markedOption, 1, 5) &&
+             inRange(g.improvement.improvementChoice, 0, 5),
+         "в окне улучшения отмечен несуществующий вариант");
+  v.need(isGovernmentName(g.state.governmentName) && isGovernmentName(gv.selectedGovernment),
+         "неизвестная форма правления");
+  v.need(gv.acceptCaption == GovernmentProfile{}.acceptCaption ||
+             gv.acceptCaption == kChoiceFixedCaption || gv.acceptCaption == kChoiceReopenedCaption,
+         "неизвестная надпись на кнопке принятия правительства");
+  v.need(gv.formButtonsEnabled == (gv.acceptCaption != kChoiceFixedCaption),
+         "кнопки правительств должны быть выключены ровно тогда, когда выбор закреплён");
+  v.need(!gv.improveEnabled || g.improvement.optionsEnabled,
+         "кнопка улучшения открывает окно без вариантов");
+  v.need(!g.window(Window::Improvement).shown || gv.improveEnabled,
+         "окно улучшения открыто при выключенной кнопке улучшения");
+  v.need(isYearsHeld(g.resignation.yearsHeld) &&
+             (g.resignation.yearsWord == ResignationState{}.yearsWord ||
+              g.resignation.yearsWord == kManyYearsWord || g.resignation.yearsWord.empty()),
+         "окно отставки называет срок в невозможной форме");
+  for (Country c : kCountries) {
+    for (Rung r : {Rung::Ceasefire, Rung::Peace})
+      v.need(g.box(c, r) == TreatyBox{BoxValue::Ticked, false},
+             "прекращение огня и мирный договор всегда отмечены и закрыты");
+    for (const TreatyBox& box : g.country(c).boxes)
+      v.need(inRange(static_cast<long long>(box.value), 0, 2), "флажок договора вне 0, 1 и 2");
+    v.need(inRange(g.country(c).mood, g.window(countryWindow(c)).shown ? 1 : 0, 3),
+           "настроение страны вне кубика от 1 до 3");
+  }
+}
+
+// Values within the bounds the rules compute in, and texts of a size a game can have.
+void checkSizes(const Game& g, Verdict& v) {
+  const GameState& s = g.state;
+  const GovernmentProfile& gv = g.government;
+  std::vector<long long> numbers = {
+      s.month, s.year, s.points, s.opposition, s.approval, s.troops, s.stability, s.eventRoll,
+      s.anarchyRoll, s.conquests, gv.pointsPerTurn, gv.diplomacyRating, gv.militaryRating,
+      gv.happinessRating, gv.educationRating, gv.wealthRating, g.improvement.improvementChoice};
+  for (const CountryState& c : g.countries) numbers.insert(numbers.end(), {c.attitude, c.mood});
+  for (const BattleState& b : g.battles)
+    numbers.insert(numbers.end(), {b.ourArmies, b.enemyArmies, b.ourRoll, b.enemyRoll});
+  for (long long n : numbers)
+    v.need(inRange(n, -kLargestValue, kLargestValue),
+           "одно из чисел игры больше миллиарда по модулю");
+  v.need(g.playerName.size() <= kLongestName, "имя игрока длиннее 65536 байт");
+  std::vector<const std::string*> texts = {&s.newsLine, &g.victory.playerName,
+                                           &g.resignation.playerName};
+  for (const CountryState& c : g.countries) texts.push_back(&c.replyText);
+  for (const std::string* t : texts)
+    v.need(t->size() <= kLongestText, "один из текстов игры длиннее 65536 байт");
+}
+
+// Dice for trying controls on a copy: any face does, only whether the control works counts.
+struct ProbeDice final : Dice {
+  int roll(int) override { return 1; }
+};
+
+using Control = std::function<bool(Game&)>;
+
+// Every control of a window that a player can use to go on: the ones that end the program are
+// left out, but for the button of an ending window, which is all an ending leaves.
+std::vector<Control> controlsOn(Window w) {
+  std::vector<Control> controls;
+  const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
+  switch (w) {
+    case Window::Start: add(startGame); break;
+    case Window::Main:
+      for (TurnKind k : {TurnKind::Button, TurnKind::Menu})
+        add([k](Game& g) { return endTurn(g, k); });
+      for (Front f : kFronts) add([f](Game& g) { return openBattle(g, f); });
+      add(openGovernment); add(openDiplomacy); add(openHelp); add(openAbout);
+      break;
+    case Window::Government:
+      for (int f = 0; f < kFormCount; ++f)
+        add([f](Game& g) { return pickGovernment(g, static_cast<Form>(f)); });
+      add(acceptGovernment); add(closeGovernment); add(openImprovement);
+      break;
+    case Window::Improvement:
+      for (int code = 1; code <= 5; ++code)
+        add([code](Game& g) { return chooseImprovement(g, code); });
+      add(confirmImprovement);
+      break;
+    case Window::Chooser:
+      add(closeChooser);
+      for (Country c : kCountries) add([c](Game& g) { return visitCountry(g, c); });
+      break;
+    case Window::Help: add(closeHelp); break;
+    case Window::About: add(closeAbout); break;
+    case Window::Un: add(acceptSummons); break;
+    case Window::Victory:
+    case Window::Resignation: add([w](Game& g) { return quitFromEnding(g, w); }); break;
+    default:
+      for (Country c : kCountries) {
+        if (countryWindow(c) != w) continue;
+        for (int r = 0; r < kRungCount; ++r)
+          add([c, r](Game& g) { return clickTreatyBox(g, c, static_cast<Rung>(r)); });
+        add([c](Game& g) { return leaveCountry(g, c); });
+      }
+      for (Front f : kFronts)
+        if (battleWindow(f) == w) add([f](Game& g) { return battleStep(g, f); });
+      break;
+  }
+  return controls;
+}
+
+}  // namespace
+
+bool hasWayForward(const Game& game) {
+  if (game.quit) return true;  // the program has ended: there is nowhere to go
+  ProbeDice dice;
+  for (int w = 1; w <= kWindowCount; ++w) {
+    if (!game.windows[w].shown) continue;
+    for (const Control& control : controlsOn(static_cast<Window>(w))) {
+      Game trial = game;
+      trial.dice = &dice;
+      if (control(trial)) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::string> validateGame(const Game& game) {
+  Verdict v;
+  checkSizes(game, v);
+  checkWindows(game, v);
+  checkWar(game, v);
+  checkValues(game, v);
+  if (std::optional<std::string> broken = v.broken()) return broken;
+  if (!hasWayForward(game)) return "ни в одном открытом окне нет кнопки, которая продолжает игру";
+  return std::nullopt;
+}
+
+}  // namespace valdara

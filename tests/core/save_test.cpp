@@ -1,0 +1,418 @@
+// Saved games: every state of the seeded soak games survives a trip through a file, the loader
+// refuses every kind of broken file with a reason, and a write that fails leaves the old file.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "../boosted_start.h"
+#include "core/shell.h"
+#include "diplomacy/diplomacy.h"
+#include "save/autosave.h"
+#include "save/files.h"
+#include "save/format.h"
+#include "save/validation.h"
+#include "soak_play.h"
+#include "test_support.h"
+#include "turn/turn.h"
+#include "war/war.h"
+
+namespace valdara::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The texts a file can hold: JSON is UTF-8, so bytes that are not come back as U+FFFD. The name
+// box never gives such bytes; the soak's player does, to try the rules with anything.
+std::string asUtf8(const std::string& text) {
+  return Json::parse(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace))
+      .get<std::string>();
+}
+
+Game withUtf8Texts(Game g) {
+  for (std::string* t : {&g.playerName, &g.state.caption, &g.state.newsLine,
+                         &g.victory.playerName, &g.resignation.playerName})
+    *t = asUtf8(*t);
+  return g;
+}
+
+// Field by field, record by record, so a failure names what came back different.
+void expectSameGame(const Game& loaded, const Game& expected, const std::string& where) {
+  EXPECT_EQ(loaded.playerName, expected.playerName) << where;
+  EXPECT_TRUE(loaded.state == expected.state) << where << ": main window";
+  EXPECT_TRUE(loaded.government == expected.government) << where << ": government";
+  EXPECT_TRUE(loaded.improvement == expected.improvement) << where << ": improvement";
+  for (Country c : kCountries)
+    EXPECT_TRUE(loaded.country(c) == expected.country(c)) << where << ": country " << index(c);
+  EXPECT_TRUE(loaded.flagEnabled == expected.flagEnabled) << where << ": flags";
+  EXPECT_TRUE(loaded.battles == expected.battles) << where << ": battles";
+  EXPECT_TRUE(loaded.victory == expected.victory) << where << ": victory";
+  EXPECT_TRUE(loaded.resignation == expected.resignation) << where << ": resignation";
+  EXPECT_TRUE(loaded.windows == expected.windows) << where << ": windows";
+  EXPECT_TRUE(loaded == expected) << where;
+}
+
+// The soak's games, seed by seed, with every state handed to `look`.
+void playSoakGames(int seeds, int actions, const std::function<void(const Game&, int)>& look) {
+  for (int seed = 1; seed <= seeds; ++seed) {
+    SeededDice dice(seed);
+    SeededDice choices(~static_cast<std::uint64_t>(seed));
+    Player player(choices);
+    std::optional<Game> game;
+    for (int step = 0; step < actions; ++step) {
+      if (!game || game->quit) {
+        game.emplace(dice);
+        boostStart(*game, choices);
+      }
+      perform(*game, player.next(*game));
+      look(*game, step);
+    }
+  }
+}
+
+TEST(SavedGame, EveryHundredthSoakStateComesBackFieldByField) {
+  ScriptedDice loadedDice;
+  int tried = 0;
+  playSoakGames(1000, 1000, [&](const Game& game, int step) {
+    if (step % 100 != 99 || game.quit) return;
+    ++tried;
+    const Loaded loaded = readGame(writeGame(game), loadedDice);
+    ASSERT_TRUE(loaded.game) << "refused: " << loaded.refusal << "\n" << writeGame(game);
+    Game expected = withUtf8Texts(game);
+    expected.dice = &loadedDice;
+    expectSameGame(*loaded.game, expected, "state " + std::to_string(tried));
+  });
+  EXPECT_GT(tried, 5000);
+}
+
+// ---- Refusals ----
+
+// A game in the middle of things: a few turns, a country window up with its boxes.
+Json soundGameJson() {
+  ScriptedDice dice;
+  Game game(dice);
+  setPlayerName(game, "Анна");
+  startGame(game);
+  dice.push(10, 5);
+  dice.push(20, 2);
+  endTurn(game, TurnKind::Button);
+  openDiplomacy(game);
+  dice.push(3, 2);
+  visitCountry(game, Country::Estonia);
+  return Json::parse(writeGame(game));
+}
+
+struct Refused {
+  const char* name;
+  std::function<std::string(Json&)> broken;  // breaks the file, gives its text
+  const char* reason;                         // a piece of the refusal
+};
+
+std::string dumped(const Json& j) { return j.dump(2); }
+
+class Refusals : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(Refusals, NameWhatIsWrong) {
+  Json file = soundGameJson();
+  ScriptedDice dice;
+  const std::string text = GetParam().broken(file);
+  const Loaded loaded = readGame(text, dice);
+  EXPECT_FALSE(loaded.game);
+  EXPECT_NE(loaded.refusal.find(GetParam().reason), std::string::npos) << loaded.refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, Refusals,
+    ::testing::Values(
+        Refused{"Truncated", [](Json& j) { const std::string t = dumped(j); return t.substr(0, t.size() / 2); },
+                "обрывается"},
+        Refused{"NotJson", [](Json&) { return std::string("Valdara\nсохранение\n"); }, "не JSON"},
+        Refused{"Empty", [](Json&) { return std::string(); }, "обрывается"},
+        Refused{"WrongTag", [](Json& j) { j["format"] = "valdara-map"; return dumped(j); },
+                "не сохранённая игра"},
+        Refused{"NotAnObject", [](Json&) { return std::string("[1, 2, 3]"); }, "не сохранённая игра"},
+        Refused{"NewerVersion", [](Json& j) { j["version"] = 2; return dumped(j); },
+                "более новой версией"},
+        Refused{"MonthZero", [](Json& j) { j["state"]["month"] = 0; return dumped(j); },
+                "месяц должен быть от 1 до 11"},
+        Refused{"MonthTwelve", [](Json& j) { j["state"]["month"] = 12; return dumped(j); },
+                "месяц должен быть от 1 до 11"},
+        Refused{"MonthAsText", [](Json& j) { j["state"]["month"] = "3"; return dumped(j); },
+                "«state.month» должно быть целым числом"},
+        Refused{"MonthFraction", [](Json& j) { j["state"]["month"] = 2.5; return dumped(j); },
+                "«state.month» должно быть целым числом"},
+        Refused{"UnknownGovernment",
+                [](Json& j) { j["state"]["governmentName"] = "Теократия"; return dumped(j); },
+                "неизвестная форма правления"},
+        Refused{"UnknownCountry",
+                [](Json& j) {
+                  j["countries"]["Finland"] = j["countries"]["Estonia"];
+                  return dumped(j);
+                },
+                "лишнее поле «countries.Finland»"},
+        Refused{"MissingCountry", [](Json& j) { j["countries"].erase("Poland"); return dumped(j); },
+                "нет поля «countries.Poland»"},
+        Refused{"BoxOfThree",
+                [](Json& j) {
+                  j["countries"]["Estonia"]["boxes"]["union"]["value"] = 3;
+                  return dumped(j);
+                },
+                "должно быть 0, 1 или 2"},
+        Refused{"NameOfTenMegabytes",
+                [](Json& j) { j["playerName"] = std::string(10 << 20, 'W'); return dumped(j); },
+                "имя игрока длиннее"},
+        Refused{"HugeNumber", [](Json& j) { j["state"]["points"] = 9e18; return dumped(j); },
+                "целым числом"},
+        Refused{"BeyondTheRules",
+                [](Json& j) { j["state"]["points"] = 4'000'000'000'000; return dumped(j); },
+                "больше миллиарда"},
+        Refused{"MainDisabledWithNothingOver",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  return dumped(j);
+                },
+                "главное окно должно быть доступно"},
+        Refused{"NoWindowAtAll",
+                [](Json& j) {
+                  for (auto& w : j["windows"]) w["shown"] = false;
+                  return dumped(j);
+                },
+                "стартовое окно"},
+        Refused{"BattleOverConqueredLand",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["BattleEstonia"]["shown"] = true;
+                  j["state"]["warButtonEnabled"]["Estonia"] = false;
+                  j["state"]["conquests"] = 1;
+                  return dumped(j);
+                },
+                "окно боя открыто за уже завоёванную страну"},
+        Refused{"CaptionOfAnotherPlayer",
+                [](Json& j) { j["playerName"] = "Борис"; return dumped(j); },
+                "заголовок главного окна"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SavedGame, SoundFileIsAccepted) {
+  ScriptedDice dice;
+  const Loaded loaded = readGame(dumped(soundGameJson()), dice);
+  ASSERT_TRUE(loaded.game) << loaded.refusal;
+  EXPECT_TRUE(loaded.game->window(Window::Estonia).shown);
+  EXPECT_EQ(loaded.game->playerName, "Анна");
+  EXPECT_EQ(loaded.game->dice, &dice) << "a loaded game plays with the dice it is given";
+}
+
+// ---- Fuzz ----
+
+// Whatever the loader accepts must be a game the rules can play on.
+void expectPlayable(const Game& game, SeededDice& choices) {
+  ASSERT_EQ(validateGame(game), std::nullopt);
+  Game copy = game;
+  SeededDice dice(7);
+  copy.dice = &dice;
+  Player player(choices);
+  for (int i = 0; i < 20 && !copy.quit; ++i) perform(copy, player.next(copy));
+}
+
+// A value of the file, picked by the dice, given another value of any kind.
+void mutateLeaf(Json& file, SeededDice& d) {
+  Json* at = &file;
+  while (at->is_structured() && !at->empty() && !d.oneIn(6)) {
+    auto it = at->begin();
+    std::advance(it, d.below(static_cast<int>(at->size())));
+    at = &*it;
+  }
+  const Json values[] = {nullptr, true, false, 0, 1, 2, 3, -1, 12, 11, 2000, 2010,
+                         1'000'000'001LL, -9'000'000'000'000'000'000LL, 2.5, "", "Анархия",
+                         "Закрыть", "полгода", Json::array(), Json::object()};
+  *at = values[d.below(static_cast<int>(std::size(values)))];
+}
+
+TEST(SavedGame, LoaderFuzzNeverCrashesNorAcceptsAnUnsoundGame) {
+  const std::string sound = dumped(soundGameJson());
+  SeededDice d(2026);
+  SeededDice choices(11);
+  ScriptedDice dice;
+  int accepted = 0;
+  const auto tryText = [&](const std::string& text) {
+    const Loaded loaded = readGame(text, dice);
+    EXPECT_NE(loaded.game.has_value(), !loaded.refusal.empty());
+    if (!loaded.game) return;
+    ++accepted;
+    expectPlayable(*loaded.game, choices);
+  };
+  for (std::size_t cut = 0; cut < sound.size(); cut += 7) tryText(sound.substr(0, cut));
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = sound;
+    for (int n = d.roll(4); n > 0; --n) {
+      const auto at = static_cast<std::size_t>(d.below(static_cast<int>(text.size())));
+      switch (d.below(3)) {
+        case 0: text[at] = static_cast<char>(d.below(256)); break;
+        case 1: text.erase(at, static_cast<std::size_t>(d.roll(20))); break;
+        default: text.insert(at, text.substr(d.below(static_cast<int>(text.size())), 12));
+      }
+    }
+    tryText(text);
+  }
+  for (int i = 0; i < 3000; ++i) {
+    Json file = Json::parse(sound);
+    for (int n = d.roll(3); n > 0; --n) mutateLeaf(file, d);
+    tryText(file.dump());
+  }
+  for (int i = 0; i < 300; ++i) {
+    std::string noise(static_cast<std::size_t>(d.below(400)), '\0');
+    for (char& c : noise) c = static_cast<char>(d.below(256));
+    tryText(noise);
+  }
+  EXPECT_GT(accepted, 0) << "the fuzz never made a file the loader could accept";
+}
+
+// ---- Files ----
+
+class SaveFiles : public ::testing::Test {
+ protected:
+  std::filesystem::path folder;
+  void SetUp() override {
+    char pattern[] = "/tmp/valdara-save-XXXXXX";
+    folder = mkdtemp(pattern);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // What is in the folder besides the files named.
+  std::vector<std::string> strangers(std::initializer_list<const char*> known) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename();
+      if (std::find(known.begin(), known.end(), name) == known.end()) found.push_back(name);
+    }
+    return found;
+  }
+
+  static Game startedGame(Dice& dice, const char* name) {
+    Game g(dice);
+    setPlayerName(g, name);
+    startGame(g);
+    return g;
+  }
+};
+
+// The disk fills up halfway through the new file: the old one must still load, and no
+// half-written file may be left behind.
+TEST_F(SaveFiles, WriteThatFailsBeforeTheRenameLeavesTheOldFile) {
+  ScriptedDice dice;
+  const std::string path = (folder / "autosave.valdara").string();
+  const Game old = startedGame(dice, "Старая");
+  ASSERT_EQ(saveGameFile(old, path), std::nullopt);
+
+  Game newer = startedGame(dice, "Новая");
+  newer.state.newsLine = std::string(20000, 'x');
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;  // bigger than the old file, smaller than the new one
+  setrlimit(RLIMIT_FSIZE, &small);
+  const std::optional<std::string> failure = saveGameFile(newer, path);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+
+  ASSERT_TRUE(failure.has_value()) << "the write should have failed";
+  EXPECT_NE(failure->find(path), std::string::npos) << *failure;
+  const Loaded loaded = loadGameFile(path, dice);
+  ASSERT_TRUE(loaded.game) << loaded.refusal;
+  EXPECT_EQ(loaded.game->playerName, "Старая");
+  EXPECT_TRUE(strangers({"autosave.valdara"}).empty()) << strangers({"autosave.valdara"})[0];
+}
+
+TEST_F(SaveFiles, AutosaverWritesTheNewestGameAndKeepsTheOneItReplaces) {
+  ScriptedDice dice;
+  const std::string path = (folder / "autosave.valdara").string();
+  ASSERT_EQ(saveGameFile(startedGame(dice, "Вчерашняя"), path), std::nullopt);
+  std::vector<std::string> failures;
+  {
+    Autosaver autosaver(path, [&](const std::string& why) { failures.push_back(why); });
+    Game game = startedGame(dice, "Сегодняшняя");
+    game.state.points = 600;  // quiet turns cost 10 points each; the game must not end
+    for (int turn = 0; turn < 30; ++turn) {
+      dice.push(10, 5);
+      dice.push(20, 2);
+      endTurn(game, TurnKind::Button);
+      autosaver.keep(game);
+    }
+    autosaver.flush();
+    const Loaded now = loadGameFile(path, dice);
+    ASSERT_TRUE(now.game) << now.refusal;
+    EXPECT_EQ(now.game->state.month, 9);
+    EXPECT_EQ(now.game->state.year, 2003);
+    // A game the loader would refuse is never written over a sound one.
+    Game broken = game;
+    broken.state.month = 0;
+    autosaver.keep(broken);
+  }
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("месяц"), std::string::npos) << failures[0];
+  EXPECT_EQ(loadGameFile(path, dice).game->state.month, 9);
+  const Loaded previous = loadGameFile((folder / "autosave-previous.valdara").string(), dice);
+  ASSERT_TRUE(previous.game) << previous.refusal;
+  EXPECT_EQ(previous.game->playerName, "Вчерашняя");
+  EXPECT_TRUE(strangers({"autosave.valdara", "autosave-previous.valdara"}).empty());
+}
+
+TEST_F(SaveFiles, MissingOrHugeFilesAreRefusedWithoutBeingRead) {
+  ScriptedDice dice;
+  EXPECT_EQ(loadGameFile((folder / "none.valdara").string(), dice).refusal, "такого файла нет");
+  EXPECT_EQ(loadGameFile(folder.string(), dice).refusal, "это не обычный файл");
+  const std::string huge = (folder / "huge.valdara").string();
+  std::ofstream(huge) << std::string(5 << 20, ' ');
+  EXPECT_EQ(loadGameFile(huge, dice).refusal, "файл слишком велик для сохранённой игры");
+  EXPECT_TRUE(std::filesystem::exists(huge)) << "a refused file is never removed";
+}
+
+TEST(SavePlaces, FollowTheXdgFoldersAndTheirDefaults) {
+  const auto set = [](const char* name, const char* value) {
+    if (value) setenv(name, value, 1); else unsetenv(name);
+  };
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* oldState = std::getenv("XDG_STATE_HOME");
+  const char* oldData = std::getenv("XDG_DATA_HOME");
+  const std::string keptState = oldState ? oldState : "", keptData = oldData ? oldData : "";
+  set("XDG_STATE_HOME", "/st");
+  set("XDG_DATA_HOME", "/da");
+  EXPECT_EQ(autosavePath(), "/st/valdara/autosave.valdara");
+  EXPECT_EQ(savesFolder(), "/da/valdara/saves");
+  set("XDG_STATE_HOME", nullptr);
+  set("XDG_DATA_HOME", "relative/is/ignored");
+  EXPECT_EQ(autosavePath(), home + "/.local/state/valdara/autosave.valdara");
+  EXPECT_EQ(savesFolder(), home + "/.local/share/valdara/saves");
+  set("XDG_STATE_HOME", oldState ? keptState.c_str() : nullptr);
+  set("XDG_DATA_HOME", oldData ? keptData.c_str() : nullptr);
+}
+
+TEST(SavePolicy, OnlyStartedUnfinishedGamesContinue) {
+  ScriptedDice dice;
+  Game game(dice);
+  EXPECT_FALSE(isWorthKeeping(game)) << "the start dialog is not a game yet";
+  startGame(game);
+  EXPECT_TRUE(isWorthKeeping(game));
+  EXPECT_TRUE(canContinue(game));
+  game.state.points = 1500;
+  dice.push(10, 5);
+  dice.push(20, 2);
+  endTurn(game, TurnKind::Button);
+  ASSERT_TRUE(game.window(Window::Victory).shown);
+  EXPECT_TRUE(isWorthKeeping(game));
+  EXPECT_FALSE(canContinue(game)) << "an ended game is not one to continue";
+  game.quit = true;
+  EXPECT_FALSE(isWorthKeeping(game));
+}
+
+}  // namespace
+}  // namespace valdara::test
