@@ -6,8 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "bench/steady_game.h"
 #include "core/shell.h"
+#include "save/autosave.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "ui/gamewindow.h"
@@ -34,6 +39,35 @@ void clickEndOfTurn(benchmark::State& state) {
   if (!controller.game().window(Window::Main).enabled) state.SkipWithError("the game ended");
 }
 BENCHMARK(clickEndOfTurn);
+
+// The same click with the autosave on, as the game plays: each turn hands a copy of the game to
+// the autosave's thread, which writes it to a temporary folder while the next click runs.
+void clickEndOfTurnWithAutosave(benchmark::State& state) {
+  char folder[] = "/tmp/valdara-bench-XXXXXX";
+  if (!mkdtemp(folder)) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string path = std::string(folder) + "/autosave.valdara";
+  {
+    bench::QuietDice dice;
+    Autosaver autosaver(path);
+    ui::Controller controller(dice, [] {});
+    controller.whenChanged([&autosaver](const Game& g) {
+      if (isWorthKeeping(g)) autosaver.keep(g);
+    });
+    controller.refresh();
+    controller.act(startGame);
+    auto* endOfTurn =
+        controller.existing(Window::Main)->findChild<QAbstractButton*>("Command3");
+    for (auto _ : state) {
+      endOfTurn->click();
+      bench::keepGoing(controller.game());
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(clickEndOfTurnWithAutosave);
 
 }  // namespace
 

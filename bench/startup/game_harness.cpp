@@ -41,7 +41,8 @@ void openFrom(ui::Controller& c, int id) {
 
 int main(int argc, char* argv[]) {
   const bool memory = argc > 1 && std::strcmp(argv[1], "memory") == 0;
-  return ui::runGame(argc, argv, [memory](ui::Controller& c) {
+  int gameArgc = 1;  // the game's own command line is empty, as when a player starts it
+  return ui::runGame(gameArgc, argv, [memory](ui::Controller& c) {
     startup::whenOnScreen(c.existing(Window::Start), [&c, memory] {
       startup::report("dialog", startup::now());
       startup::afterPlayerPause([&c, memory] {

@@ -18,6 +18,14 @@ Controller::Controller(Dice& dice, std::function<void()> quit)
 
 Controller::~Controller() = default;
 
+void Controller::replaceGame(const Game& loaded) {
+  Dice* dice = game_.dice;
+  game_ = loaded;
+  game_.dice = dice;
+  refresh();
+  if (changed_) changed_(game_);
+}
+
 GameWindow* Controller::create(Window id) {
   auto& slot = windows_[index(id)];
   if (!slot) slot = createWindow(id, *this);

@@ -29,11 +29,17 @@ class Controller {
     if (busy_) return;  // one rule at a time, each to its end
     opened_ = false;
     busy_ = true;
-    rule(game_);
+    const bool changed = rule(game_);
     busy_ = false;
     refresh();
     announceAction();
+    if (changed && changed_) changed_(game_);
   }
+
+  // Hears the game after every rule that changed it and after every game loaded.
+  void whenChanged(std::function<void(const Game&)> changed) { changed_ = std::move(changed); }
+  // Puts a loaded game in place of this one, on this game's dice, and shows it.
+  void replaceGame(const Game& loaded);
 
   void refresh();
   // Builds a window ahead of its first showing, synced from the game but not shown.
@@ -52,6 +58,7 @@ class Controller {
 
   Game game_;
   std::function<void()> quit_;
+  std::function<void(const Game&)> changed_;
   std::array<std::unique_ptr<GameWindow>, kWindowCount + 1> windows_;
   bool busy_ = false;
   bool opened_ = false;  // whether the last refresh showed a window

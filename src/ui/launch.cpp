@@ -2,22 +2,54 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 #include "core/dice.h"
+#include "save/autosave.h"
+#include "ui/commandline.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/savedgames.h"
 
 namespace valdara::ui {
+
+namespace {
+
+// Heard on the autosave's thread; said on the windows' thread. The player hears of it once a
+// run, with what to do; later failures only go to standard error.
+void reportAutosaveFailure(const std::string& why) {
+  const QString text = QString::fromStdString(why);
+  QMetaObject::invokeMethod(qApp, [text] {
+    std::fprintf(stderr, "valdara: автосохранение не удалось: %s\n", text.toLocal8Bit().constData());
+    static bool told = false;
+    if (told) return;
+    told = true;
+    warnPlayer(QApplication::activeWindow(),
+               QStringLiteral("Игра не сохранилась автоматически: %1. Сохраните её через "
+                              "«Файл» → «Сохранить игру...».")
+                   .arg(text));
+  }, Qt::QueuedConnection);
+}
+
+}  // namespace
 
 int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& started) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Valdara v2.0");
+  QApplication::setApplicationVersion(QStringLiteral("2.0"));
   // Ties our windows to the installed menu entry, so docks and task bars show its icon.
   QGuiApplication::setDesktopFileName(VALDARA_APP_ID);
   QApplication::setQuitOnLastWindowClosed(false);
   installDesignFonts();
   RandomDice dice;
+  // Made before the controller and so gone after it: the last game is on disk before we end.
+  Autosaver autosaver(autosavePath(), reportAutosaveFailure);
   Controller controller(dice);
-  controller.refresh();
+  controller.whenChanged([&autosaver](const Game& game) {
+    if (isWorthKeeping(game)) autosaver.keep(game);
+  });
+  if (std::optional<int> exitCode = openFromCommandLine(controller, QApplication::arguments()))
+    return *exitCode;
   if (started) started(controller);
   return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/savedgames.h"
 #include "war/fronts.h"
 #include "war/war.h"
 
@@ -77,6 +78,10 @@ void MainWindow::buildMenus() {
   const Item items[] = {
       {file, "eturn", "Конец хода", Qt::Key_F5,
        [&c] { c.act([](Game& g) { return endTurn(g, TurnKind::Menu); }); }},
+      {file, "save", "Сохранить игру...", QKeySequence(Qt::CTRL | Qt::Key_S),
+       [&c, this] { saveFromMenu(c, this); }},
+      {file, "open", "Открыть игру...", QKeySequence(Qt::CTRL | Qt::Key_O),
+       [&c, this] { openFromMenu(c, this); }},
       {file, "exit", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), [&c] { c.act(exitGame); }},
       {action, "diplomac", "Дипломатия", Qt::Key_F6, [&c] { c.act(openDiplomacy); }},
       {action, "cgovern", "Сменить правительство", Qt::Key_F7, [&c] { c.act(openGovernment); }},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace valdara::ui {
+
+class Controller;
+
+// What the command line asks of a controller that shows nothing yet: `--continue` resumes the
+// autosaved game, `valdara FILE` opens a saved one, and without arguments the start dialog
+// comes as it always has. When the game asked for cannot be had, a message box says why and
+// the start dialog follows. The exit code when the program is to end at once instead: after
+// --help or --version, or for options it does not know.
+std::optional<int> openFromCommandLine(Controller& controller, const QStringList& arguments);
+
+}  // namespace valdara::ui

@@ -1,0 +1,99 @@
+#include "ui/savedgames.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "core/windows.h"
+#include "save/autosave.h"
+#include "save/files.h"
+#include "ui/controller.h"
+
+namespace valdara::ui {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Valdara v2.0");
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The dialog the two items share: our saved games first, any file if the player insists, and
+// the saves folder and the autosave's folder one click away.
+void prepareDialog(QFileDialog& dialog) {
+  const QString saves = fromStd(savesFolder());
+  QDir().mkpath(saves);
+  dialog.setDirectory(saves);
+  dialog.setNameFilters({QStringLiteral("Сохранённые игры Valdara (*.valdara)"),
+                         QStringLiteral("Все файлы (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("valdara"));
+  dialog.setSidebarUrls({QUrl::fromLocalFile(saves),
+                         QUrl::fromLocalFile(QFileInfo(fromStd(autosavePath())).path()),
+                         QUrl::fromLocalFile(QDir::homePath())});
+}
+
+// "Анна 2003-04": who and when, in letters any file system takes.
+QString suggestedName(const Game& game) {
+  QString who;
+  for (const QChar c : QString::fromStdString(game.playerName).left(40))
+    if (c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_') who += c;
+  who = who.simplified();
+  if (who.isEmpty()) who = QStringLiteral("Valdara");
+  return QStringLiteral("%1 %2-%3.valdara")
+      .arg(who)
+      .arg(game.state.year)
+      .arg(game.state.month, 2, 10, QChar('0'));
+}
+
+}  // namespace
+
+void warnPlayer(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("saveMessage"));
+  box.exec();
+}
+
+void saveFromMenu(Controller& c, QWidget* parent) {
+  if (!isUsable(c.game(), Window::Main)) return;
+  QFileDialog dialog(parent, QStringLiteral("Сохранить игру"));
+  dialog.setObjectName(QStringLiteral("saveDialog"));
+  prepareDialog(dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.selectFile(suggestedName(c.game()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  if (std::optional<std::string> failure = saveGameFile(c.game(), path.toStdString()))
+    warnPlayer(parent, QStringLiteral("Игра не сохранена: %1.").arg(fromStd(*failure)));
+}
+
+void openFromMenu(Controller& c, QWidget* parent) {
+  if (!isUsable(c.game(), Window::Main)) return;
+  QFileDialog dialog(parent, QStringLiteral("Открыть игру"));
+  dialog.setObjectName(QStringLiteral("openDialog"));
+  prepareDialog(dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  openGameFile(c, dialog.selectedFiles().constFirst(), parent);
+}
+
+std::optional<Game> loadOrRefuse(Controller& c, const QString& path, QWidget* parent,
+                                 QString* refusal) {
+  Loaded loaded = loadGameFile(path.toStdString(), *c.game().dice);
+  if (loaded.game) return std::move(loaded.game);
+  const QString text = QStringLiteral("Не удалось открыть «%1»: %2.")
+                           .arg(QDir::toNativeSeparators(path), fromStd(loaded.refusal));
+  if (refusal) *refusal = text;
+  warnPlayer(parent, text);
+  return std::nullopt;
+}
+
+bool openGameFile(Controller& c, const QString& path, QWidget* parent, QString* refusal) {
+  const std::optional<Game> game = loadOrRefuse(c, path, parent, refusal);
+  if (game) c.replaceGame(*game);
+  return game.has_value();
+}
+
+}  // namespace valdara::ui
