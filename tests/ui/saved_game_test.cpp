@@ -1,0 +1,187 @@
+// Saving and opening from the menu, as a player does it: Ctrl+S into the saves folder, play on,
+// Ctrl+O, and every window, label and box is back as it was. Bad files are refused and left
+// alone; both items do nothing while a child window is up.
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "diplomacy/countries.h"
+#include "save/autosave.h"
+#include "save/files.h"
+#include "saved_game_support.h"
+#include "ui_test_support.h"
+
+using valdara::Country;
+using valdara::Game;
+using valdara::Window;
+using valdara::test::Program;
+using valdara::test::whatIsShown;
+using valdara::test::whenModal;
+
+class SavedGameMenu : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir home_;
+
+  // A shortcut as the player presses it: in the active main window.
+  static void press(Program& p, QKeyCombination key) {
+    QWidget* main = p.window(Window::Main);
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, key.key(), key.keyboardModifiers());
+  }
+
+  static void quietTurn(Program& p) {
+    p.dice.push(10, 5);
+    p.dice.push(20, 2);
+    p.click(Window::Main, "Command3");
+  }
+
+  // Answers the file dialog with `file`; remembers the folder it opened in.
+  static QTimer* chooseInDialog(const QString& file, QString* openedIn) {
+    return whenModal([file, openedIn](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (!dialog) {
+        modal->close();
+        return;
+      }
+      *openedIn = dialog->directory().absolutePath();
+      dialog->selectFile(file);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+  }
+
+  static QTimer* readMessage(QString* text) {
+    return whenModal([text](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      *text = box ? box->text() : QStringLiteral("(not a message box)");
+      modal->close();
+    });
+  }
+
+ private slots:
+  void initTestCase() {
+    valdara::test::quietenExpectedWarnings();
+    QVERIFY(home_.isValid());
+    qputenv("XDG_STATE_HOME", (home_.path() + "/state").toUtf8());
+    qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8());
+  }
+
+  void saveThenOpenBringsEveryLabelBack() {
+    Program p;
+    auto* name = p.control<QLineEdit>(Window::Start, "Text1");
+    name->setText(QStringLiteral("Анна"));
+    p.start();
+    quietTurn(p);
+    quietTurn(p);
+    const QString saves = QString::fromStdString(valdara::savesFolder());
+    const QString file = saves + "/Анна.valdara";
+    QString openedIn;
+    chooseInDialog(file, &openedIn);
+    press(p, QKeyCombination(Qt::CTRL, Qt::Key_S));
+    QCOMPARE(openedIn, saves);
+    QVERIFY(QFile::exists(file));
+    const QStringList atSave = whatIsShown(*p.controller);
+    const Game saved = p.game();
+
+    quietTurn(p);
+    p.click(Window::Main, "Command2");  // the chooser is up and the main window disabled
+    p.click(Window::Chooser, "Command1");
+    quietTurn(p);
+    QVERIFY(whatIsShown(*p.controller) != atSave);
+
+    openedIn.clear();
+    chooseInDialog(file, &openedIn);
+    press(p, QKeyCombination(Qt::CTRL, Qt::Key_O));
+    QCOMPARE(openedIn, saves);
+    QCOMPARE(whatIsShown(*p.controller), atSave);
+    QVERIFY(p.game() == saved);
+    QVERIFY(p.dice.empty());
+  }
+
+  // A country window with its boxes, open when the game was saved, is open again after loading.
+  void openRestoresAChildWindowAndItsBoxes() {
+    Program p;
+    p.start();
+    p.click(Window::Main, "Command2");
+    p.dice.push(3, 1);
+    p.click(Window::Chooser, valdara::countryInfo(Country::Belarus).flagName);
+    QVERIFY(p.visible(Window::Belarus));
+    const QString file = home_.path() + "/belarus.valdara";
+    QVERIFY(!valdara::saveGameFile(p.game(), file.toStdString()));
+    const QStringList atSave = whatIsShown(*p.controller);
+    p.click(Window::Belarus, "Command1");
+    quietTurn(p);
+    QString openedIn;
+    chooseInDialog(file, &openedIn);
+    press(p, QKeyCombination(Qt::CTRL, Qt::Key_O));
+    QVERIFY(p.visible(Window::Belarus));
+    QVERIFY(!p.window(Window::Main)->isEnabled());
+    QCOMPARE(whatIsShown(*p.controller), atSave);
+  }
+
+  void badFileIsRefusedAndLeftAsItWas() {
+    Program p;
+    p.start();
+    quietTurn(p);
+    const QString file = home_.path() + "/broken.valdara";
+    QByteArray bytes = "{\"format\": \"valdara-save\", \"version\": 1, \"playerName\": ";
+    {
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write(bytes);
+    }
+    const QStringList before = whatIsShown(*p.controller);
+    const Game game = p.game();
+    QString openedIn, message;
+    chooseInDialog(file, &openedIn);
+    QTimer::singleShot(0, [&message] { readMessage(&message); });
+    press(p, QKeyCombination(Qt::CTRL, Qt::Key_O));
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(file) && message.contains("обрывается"), qPrintable(message));
+    QCOMPARE(whatIsShown(*p.controller), before);
+    QVERIFY(p.game() == game);
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), bytes);
+  }
+
+  void itemsDoNothingWhileAChildWindowIsUp() {
+    Program p;
+    p.start();
+    press(p, QKeyCombination(Qt::Key_F1));
+    QVERIFY(p.visible(Window::Help));
+    for (auto key : {Qt::Key_S, Qt::Key_O}) {
+      bool dialog = false;
+      QTimer* waiting = whenModal([&dialog](QWidget* modal) {
+        dialog = true;
+        modal->close();
+      });
+      press(p, QKeyCombination(Qt::CTRL, key));
+      for (const char* item : {"save", "open"})
+        p.window(Window::Main)->findChild<QAction*>(item)->trigger();
+      QTest::qWait(30);
+      delete waiting;
+      QVERIFY2(!dialog, "a file dialog came up over a child window");
+    }
+  }
+
+  void itemsStandBetweenEndOfTurnAndExit() {
+    Program p;
+    p.start();
+    auto* file = p.window(Window::Main)->findChild<QMenu*>("file");
+    QStringList items;
+    for (const QAction* a : file->actions())
+      items << a->objectName() + " " + a->text() + " " + a->shortcut().toString();
+    QCOMPARE(items, (QStringList{"eturn Конец хода F5", "save Сохранить игру... Ctrl+S",
+                                 "open Открыть игру... Ctrl+O", "exit Выход Ctrl+Q"}));
+  }
+};
+
+QTEST_MAIN(SavedGameMenu)
+#include "saved_game_test.moc"
