@@ -1,0 +1,277 @@
+// The command line: --continue resumes the autosave, `valdara FILE` opens a game, and either
+// falls back to the start dialog, after a message box, when there is nothing sound to open.
+// And the promise behind it all: the real game, killed with SIGKILL, continues as it stood.
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <signal.h>
+
+#include <memory>
+
+#include "core/dice.h"
+#include "core/shell.h"
+#include "turn/turn.h"
+#include "war/war.h"
+#include "save/autosave.h"
+#include "save/files.h"
+#include "saved_game_support.h"
+#include "ui/commandline.h"
+#include "ui_test_support.h"
+
+using valdara::Game;
+using valdara::Window;
+using valdara::test::whatIsShown;
+using valdara::test::whenModal;
+
+class Continue : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> home_;
+  valdara::test::QueuedDice dice_;
+
+  QString autosave() const { return QString::fromStdString(valdara::autosavePath()); }
+
+  // A program as main() makes it, before it shows anything.
+  struct Launched {
+    std::unique_ptr<valdara::ui::Controller> controller;
+    QString message;  // the message box it showed, if any
+    std::optional<int> exitCode;
+  };
+  Launched launch(const QStringList& arguments) {
+    Launched l;
+    l.controller = std::make_unique<valdara::ui::Controller>(dice_, [] {});
+    QTimer* waiting = whenModal([&l](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      l.message = box ? box->text() : QStringLiteral("(not a message box)");
+      modal->close();
+    });
+    l.exitCode = valdara::ui::openFromCommandLine(*l.controller, QStringList{"valdara"} + arguments);
+    delete waiting;
+    return l;
+  }
+
+  static bool visible(const Launched& l, Window id) {
+    const valdara::ui::GameWindow* w = l.controller->existing(id);
+    return w && w->isVisible();
+  }
+
+  // The start dialog alone, as a program started without arguments shows it.
+  static bool onlyTheStartDialog(const Launched& l) {
+    for (int w = 1; w <= valdara::kWindowCount; ++w)
+      if (visible(l, static_cast<Window>(w)) != (w == index(Window::Start))) return false;
+    return true;
+  }
+
+  Game playedGame() {
+    Game game(dice_);
+    valdara::setPlayerName(game, "Анна");
+    valdara::startGame(game);
+    game.state.month = 7;
+    game.state.points = 420;
+    return game;
+  }
+
+  static QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  static void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  // Reads the child's lines until one starts with `until`; every "state" line is counted.
+  static bool readUntil(QProcess& child, const QByteArray& until, int* states) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 15000) {
+      if (!child.canReadLine() && !child.waitForReadyRead(200)) {
+        if (child.state() == QProcess::NotRunning) return false;
+        continue;
+      }
+      while (child.canReadLine()) {
+        const QByteArray line = child.readLine().trimmed();
+        if (line.startsWith("state")) ++*states;
+        if (line.startsWith(until)) return true;
+      }
+    }
+    return false;
+  }
+
+  std::optional<Game> gameIn(const QString& path) {
+    valdara::Loaded loaded = valdara::loadGameFile(path.toStdString(), dice_);
+    return std::move(loaded.game);
+  }
+
+  static long long turnsOf(const Game& g) { return g.state.year * 11 + g.state.month; }
+
+  QProcess* startChild(const char* mode, const QString& folder) {
+    auto* child = new QProcess(this);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child->setProcessEnvironment(env);
+    child->setProcessChannelMode(QProcess::SeparateChannels);
+    child->start(VALDARA_PLAY_CHILD, {mode, folder});
+    return child;
+  }
+
+ private slots:
+  void initTestCase() { valdara::test::quietenExpectedWarnings(); }
+
+  // Every test has a home of its own, with no autosave in it.
+  void init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    qputenv("XDG_STATE_HOME", (home_->path() + "/state").toUtf8());
+    qputenv("XDG_DATA_HOME", (home_->path() + "/data").toUtf8());
+    valdara::ui::installDesignFonts();
+  }
+
+  void noArgumentsShowTheStartDialogWhateverAutosaveExists() {
+    QVERIFY(!valdara::saveGameFile(playedGame(), autosave().toStdString()));
+    const Launched l = launch({});
+    QVERIFY(!l.exitCode);
+    QVERIFY(onlyTheStartDialog(l));
+    QCOMPARE(l.message, QString());
+  }
+
+  void continueResumesTheAutosaveWithoutTheStartDialog() {
+    const Game game = playedGame();
+    QVERIFY(!valdara::saveGameFile(game, autosave().toStdString()));
+    const Launched l = launch({"--continue"});
+    QVERIFY(!l.exitCode);
+    QCOMPARE(l.message, QString());
+    QVERIFY(!visible(l, Window::Start));
+    QVERIFY(visible(l, Window::Main));
+    QCOMPARE(l.controller->existing(Window::Main)->windowTitle(), QString("Valdara v2.0 - Анна"));
+    QVERIFY(l.controller->game() == game);
+  }
+
+  void fileArgumentOpensThatGame() {
+    Game game = playedGame();
+    valdara::openBattle(game, valdara::Front::Lithuania);
+    const QString file = home_->path() + "/battle.valdara";
+    QVERIFY(!valdara::saveGameFile(game, file.toStdString()));
+    const Launched l = launch({file});
+    QCOMPARE(l.message, QString());
+    QVERIFY(visible(l, Window::BattleLithuania));
+    QVERIFY(!l.controller->existing(Window::Main)->isEnabled());
+    QVERIFY(l.controller->game() == game);
+  }
+
+  void nothingSoundToOpenFallsBackToTheStartDialog_data() {
+    QTest::addColumn<QStringList>("arguments");  // FILE stands for a file of the test's home
+    QTest::addColumn<QByteArray>("autosaved");   // empty: no autosave at all
+    QTest::addColumn<QByteArray>("file");        // empty: no such file
+    QTest::addColumn<QString>("says");
+    Game ended = playedGame();
+    ended.state.points = 1500;
+    dice_.push(10, 5);
+    dice_.push(20, 2);
+    valdara::endTurn(ended, valdara::TurnKind::Button);
+    const QByteArray endedText = QByteArray::fromStdString(valdara::writeGame(ended));
+    const QStringList resume{"--continue"}, open{"FILE"};
+    QTest::newRow("no autosave") << resume << QByteArray() << QByteArray() << "Нечего продолжать";
+    QTest::newRow("ended game") << resume << endedText << QByteArray()
+                                << "последняя игра уже закончена";
+    QTest::newRow("broken autosave") << resume << QByteArray("{\"format\"") << QByteArray()
+                                     << "autosave.valdara»: файл обрывается";
+    QTest::newRow("missing file") << open << QByteArray() << QByteArray()
+                                  << "game.valdara»: такого файла нет";
+    QTest::newRow("not a game") << open << QByteArray() << QByteArray("Привет!\n")
+                                << "game.valdara»: файл повреждён: это не JSON";
+  }
+  void nothingSoundToOpenFallsBackToTheStartDialog() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, autosaved);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, says);
+    const QString path = home_->path() + "/game.valdara";
+    arguments.replaceInStrings("FILE", path);
+    if (!autosaved.isEmpty()) writeBytes(autosave(), autosaved);
+    if (!file.isEmpty()) writeBytes(path, file);
+    const Launched l = launch(arguments);
+    QVERIFY(!l.exitCode);
+    QVERIFY2(l.message.contains(says), qPrintable(l.message));
+    QVERIFY(onlyTheStartDialog(l));
+    if (!autosaved.isEmpty()) QCOMPARE(bytesOf(autosave()), autosaved);
+    if (!file.isEmpty()) QCOMPARE(bytesOf(path), file);
+  }
+
+  void wrongUsageEndsAtOnce_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::newRow("help") << QStringList{"--help"} << 0;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 1;
+    QTest::newRow("two files") << QStringList{"a.valdara", "b.valdara"} << 1;
+    QTest::newRow("continue and a file") << QStringList{"--continue", "a.valdara"} << 1;
+  }
+  void wrongUsageEndsAtOnce() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QProcess game;
+    game.start(VALDARA_BINARY, arguments);
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitCode(), code);
+    if (code == 0) QVERIFY(game.readAllStandardOutput().contains("--continue"));
+    else QVERIFY(game.readAllStandardError().contains("valdara --help"));
+  }
+
+  // The real game in a process of its own, killed with SIGKILL once its last click is on disk:
+  // --continue brings back every window, label and box as the killed game showed them.
+  void killedGameContinuesAsItStood() {
+    const QString folder = home_->path();
+    QProcess* child = startChild("script", folder);
+    int states = 0;
+    QVERIFY2(readUntil(*child, "ready", &states), child->readAllStandardError().constData());
+    const QString last = folder + QStringLiteral("/state-%1").arg(states);
+    const std::optional<Game> expected = gameIn(last + ".valdara");
+    QVERIFY(expected);
+    QVERIFY(expected->window(Window::Belarus).shown);
+    // The autosave's thread writes a moment after the click.
+    QTRY_VERIFY_WITH_TIMEOUT(gameIn(autosave()) == expected, 5000);
+    ::kill(static_cast<pid_t>(child->processId()), SIGKILL);
+    QVERIFY(child->waitForFinished(5000));
+
+    const Launched l = launch({"--continue"});
+    QCOMPARE(l.message, QString());
+    QVERIFY(l.controller->game() == *expected);
+    const QString shown = QString::fromUtf8(bytesOf(last + ".txt"));
+    QCOMPARE(whatIsShown(*l.controller), shown.split('\n'));
+  }
+
+  // Killed in the middle of a stream of autosaves, the file is always a whole, sound game: the
+  // state after one of the clicks, at most the one whose write was under way.
+  void killedWhileWritingLeavesAWholeGame() {
+    const QString folder = home_->path();
+    QProcess* child = startChild("stream", folder);
+    int states = 0;
+    QVERIFY(readUntil(*child, "state 12", &states));
+    ::kill(static_cast<pid_t>(child->processId()), SIGKILL);
+    QVERIFY(child->waitForFinished(5000));
+    states = 0;
+    while (QFile::exists(folder + QStringLiteral("/state-%1.valdara").arg(states + 1))) ++states;
+
+    const valdara::Loaded loaded = valdara::loadGameFile(autosave().toStdString(), dice_);
+    QVERIFY2(loaded.game, loaded.refusal.c_str());
+    bool recorded = false;
+    for (int n = 1; n <= states; ++n)
+      recorded = recorded || gameIn(folder + QStringLiteral("/state-%1.valdara").arg(n)) == loaded.game;
+    const std::optional<Game> newest =
+        gameIn(folder + QStringLiteral("/state-%1.valdara").arg(states));
+    QVERIFY(newest);
+    QVERIFY2(recorded || turnsOf(*loaded.game) == turnsOf(*newest) + 1,
+             "the autosave is neither a recorded state nor the click in flight");
+    const Launched l = launch({"--continue"});
+    QVERIFY(visible(l, Window::Main));
+  }
+};
+
+QTEST_MAIN(Continue)
+#include "continue_test.moc"
