@@ -17,6 +17,7 @@
 #include "../boosted_start.h"
 #include "core/shell.h"
 #include "diplomacy/diplomacy.h"
+#include "government/government.h"
 #include "save/autosave.h"
 #include "save/files.h"
 #include "save/format.h"
@@ -208,6 +209,32 @@ TEST(SavedGame, SoundFileIsAccepted) {
   EXPECT_TRUE(loaded.game->window(Window::Estonia).shown);
   EXPECT_EQ(loaded.game->playerName, "Анна");
   EXPECT_EQ(loaded.game->dice, &dice) << "a loaded game plays with the dice it is given";
+}
+
+// The last check, for what the others let through: some window that is up has a control that
+// works. Quitting counts only from an ending window.
+TEST(SavedGame, WayForwardIsAControlThatWorks) {
+  ScriptedDice dice;
+  Game game(dice);
+  EXPECT_TRUE(hasWayForward(game)) << "the start dialog's OK";
+  game.window(Window::Start).enabled = false;
+  EXPECT_FALSE(hasWayForward(game)) << "only the name and Cancel are left";
+  startGame(game = Game(dice));
+  EXPECT_TRUE(hasWayForward(game));
+  game.window(Window::Main).enabled = false;
+  EXPECT_FALSE(hasWayForward(game)) << "only the close box is left";
+  game.window(Window::Resignation).shown = true;
+  EXPECT_TRUE(hasWayForward(game)) << "the resignation window's button";
+  startGame(game = Game(dice));
+  openGovernment(game);
+  game.window(Window::Improvement).shown = true;
+  game.window(Window::Government).enabled = false;
+  game.improvement.optionsEnabled = false;
+  EXPECT_FALSE(hasWayForward(game)) << "an improvement window with no option and no OK";
+  game.improvement.optionsEnabled = true;
+  EXPECT_TRUE(hasWayForward(game));
+  game.quit = true;
+  EXPECT_TRUE(hasWayForward(game)) << "an ended program needs no way on";
 }
 
 // ---- Fuzz ----
