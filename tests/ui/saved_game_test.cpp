@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include "diplomacy/countries.h"
 #include "save/autosave.h"
 #include "save/files.h"
@@ -21,7 +23,6 @@ using valdara::Game;
 using valdara::Window;
 using valdara::test::Program;
 using valdara::test::whatIsShown;
-using valdara::test::whenModal;
 
 class SavedGameMenu : public QObject {
   Q_OBJECT
@@ -42,26 +43,27 @@ class SavedGameMenu : public QObject {
     p.click(Window::Main, "Command3");
   }
 
-  // Answers the file dialog with `file`; remembers the folder it opened in.
-  static QTimer* chooseInDialog(const QString& file, QString* openedIn) {
-    return whenModal([file, openedIn](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      if (!dialog) {
-        modal->close();
+  // Answers every file dialog with `file`, remembering the folder it opened in, and closes every
+  // message box, keeping its text: a fault shows as a wrong answer, never as a test that hangs.
+  QString message_;
+  std::unique_ptr<QTimer> answering_;
+  void answerDialogs(const QString& file, QString* openedIn) {
+    message_.clear();
+    answering_ = std::make_unique<QTimer>();
+    connect(answering_.get(), &QTimer::timeout, [this, file, openedIn] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        *openedIn = dialog->directory().absolutePath();
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
         return;
       }
-      *openedIn = dialog->directory().absolutePath();
-      dialog->selectFile(file);
-      QMetaObject::invokeMethod(dialog, "accept");
-    });
-  }
-
-  static QTimer* readMessage(QString* text) {
-    return whenModal([text](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
-      *text = box ? box->text() : QStringLiteral("(not a message box)");
+      message_ = box ? box->text() : QStringLiteral("(an unexpected window)");
       modal->close();
     });
+    answering_->start(5);
   }
 
  private slots:
@@ -82,8 +84,9 @@ class SavedGameMenu : public QObject {
     const QString saves = QString::fromStdString(valdara::savesFolder());
     const QString file = saves + "/Анна.valdara";
     QString openedIn;
-    chooseInDialog(file, &openedIn);
+    answerDialogs(file, &openedIn);
     press(p, QKeyCombination(Qt::CTRL, Qt::Key_S));
+    QCOMPARE(message_, QString());
     QCOMPARE(openedIn, saves);
     QVERIFY(QFile::exists(file));
     const QStringList atSave = whatIsShown(*p.controller);
@@ -96,8 +99,9 @@ class SavedGameMenu : public QObject {
     QVERIFY(whatIsShown(*p.controller) != atSave);
 
     openedIn.clear();
-    chooseInDialog(file, &openedIn);
+    answerDialogs(file, &openedIn);
     press(p, QKeyCombination(Qt::CTRL, Qt::Key_O));
+    QCOMPARE(message_, QString());
     QCOMPARE(openedIn, saves);
     QCOMPARE(whatIsShown(*p.controller), atSave);
     QVERIFY(p.game() == saved);
@@ -118,8 +122,9 @@ class SavedGameMenu : public QObject {
     p.click(Window::Belarus, "Command1");
     quietTurn(p);
     QString openedIn;
-    chooseInDialog(file, &openedIn);
+    answerDialogs(file, &openedIn);
     press(p, QKeyCombination(Qt::CTRL, Qt::Key_O));
+    QCOMPARE(message_, QString());
     QVERIFY(p.visible(Window::Belarus));
     QVERIFY(!p.window(Window::Main)->isEnabled());
     QCOMPARE(whatIsShown(*p.controller), atSave);
@@ -138,12 +143,10 @@ class SavedGameMenu : public QObject {
     }
     const QStringList before = whatIsShown(*p.controller);
     const Game game = p.game();
-    QString openedIn, message;
-    chooseInDialog(file, &openedIn);
-    QTimer::singleShot(0, [&message] { readMessage(&message); });
+    QString openedIn;
+    answerDialogs(file, &openedIn);
     press(p, QKeyCombination(Qt::CTRL, Qt::Key_O));
-    QTRY_VERIFY(!message.isEmpty());
-    QVERIFY2(message.contains(file) && message.contains("обрывается"), qPrintable(message));
+    QVERIFY2(message_.contains(file) && message_.contains("обрывается"), qPrintable(message_));
     QCOMPARE(whatIsShown(*p.controller), before);
     QVERIFY(p.game() == game);
     QFile in(file);
@@ -156,19 +159,22 @@ class SavedGameMenu : public QObject {
     p.start();
     press(p, QKeyCombination(Qt::Key_F1));
     QVERIFY(p.visible(Window::Help));
-    for (auto key : {Qt::Key_S, Qt::Key_O}) {
-      bool dialog = false;
-      QTimer* waiting = whenModal([&dialog](QWidget* modal) {
-        dialog = true;
+    // Whatever comes up is counted and closed, so a fault shows as a count, not as a hang.
+    int dialogs = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&dialogs] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ++dialogs;
         modal->close();
-      });
-      press(p, QKeyCombination(Qt::CTRL, key));
-      for (const char* item : {"save", "open"})
-        p.window(Window::Main)->findChild<QAction*>(item)->trigger();
-      QTest::qWait(30);
-      delete waiting;
-      QVERIFY2(!dialog, "a file dialog came up over a child window");
-    }
+      }
+    });
+    closer.start(5);
+    for (auto key : {Qt::Key_S, Qt::Key_O}) press(p, QKeyCombination(Qt::CTRL, key));
+    for (const char* item : {"save", "open"})
+      p.window(Window::Main)->findChild<QAction*>(item)->trigger();
+    QTest::qWait(30);
+    QCOMPARE(dialogs, 0);
+    QVERIFY(p.visible(Window::Help));
   }
 
   void itemsStandBetweenEndOfTurnAndExit() {
