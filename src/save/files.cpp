@@ -90,7 +90,8 @@ std::optional<std::string> replaceFile(const std::string& path, const std::strin
   std::filesystem::create_directories(folder, error);
   if (error) return "не удалось создать папку «" + folder.string() + "»: " + error.message();
   TemporaryFile file(target.has_parent_path() ? target : folder / target);
-  if (!file.opened()) return "не удалось создать файл в папке «" + folder.string() + "»: " + reason(errno);
+  if (!file.opened())
+    return "не удалось создать файл в папке «" + folder.string() + "»: " + reason(errno);
   if (!writeAll(file.fd(), bytes) || fsync(file.fd()) != 0 || !file.closeAndRename(path.c_str()))
     return "не удалось записать «" + path + "»: " + reason(errno);
   syncFolder(folder);

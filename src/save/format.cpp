@@ -232,7 +232,8 @@ void readGovernment(Fields g, GovernmentProfile& gv) {
 void readImprovement(Fields i, ImprovementState& im) {
   im.improvementChoice = i.number("improvementChoice");
   const long long marked = i.number("markedOption");
-  if (marked < 1 || marked > 5) refuse("поле «" + i.path("markedOption") + "» должно быть от 1 до 5");
+  if (marked < 1 || marked > 5)
+    refuse("поле «" + i.path("markedOption") + "» должно быть от 1 до 5");
   im.markedOption = static_cast<int>(marked);
   im.optionsEnabled = i.flag("optionsEnabled");
   im.okEnabled = i.flag("okEnabled");
@@ -312,7 +313,8 @@ Loaded readGame(std::string_view text, Dice& dice) {
   } catch (const Json::parse_error& e) {
     if (e.byte >= text.size())
       return {std::nullopt, "файл обрывается на середине: он повреждён или записан не до конца"};
-    return {std::nullopt, "файл повреждён: это не JSON (ошибка в строке " + lineOf(text, e.byte) + ")"};
+    return {std::nullopt,
+            "файл повреждён: это не JSON (ошибка в строке " + lineOf(text, e.byte) + ")"};
   }
   Game game(dice);
   try {

@@ -20,7 +20,8 @@ namespace {
 void reportAutosaveFailure(const std::string& why) {
   const QString text = QString::fromStdString(why);
   QMetaObject::invokeMethod(qApp, [text] {
-    std::fprintf(stderr, "valdara: автосохранение не удалось: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "valdara: автосохранение не удалось: %s\n",
+                 text.toLocal8Bit().constData());
     static bool told = false;
     if (told) return;
     told = true;

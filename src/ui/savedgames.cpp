@@ -19,9 +19,12 @@ const QString kTitle = QStringLiteral("Valdara v2.0");
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
-// The dialog the two items share: our saved games first, any file if the player insists, and
-// the saves folder and the autosave's folder one click away.
-void prepareDialog(QFileDialog& dialog) {
+// The file dialog of both items: our saved games first, any file if the player insists, the
+// saves folder and the autosave's folder one click away. The chosen path, or nothing.
+std::optional<QString> chooseFile(QWidget* parent, bool saving, const QString& suggested = {}) {
+  QFileDialog dialog(parent,
+                     saving ? QStringLiteral("Сохранить игру") : QStringLiteral("Открыть игру"));
+  dialog.setObjectName(saving ? QStringLiteral("saveDialog") : QStringLiteral("openDialog"));
   const QString saves = fromStd(savesFolder());
   QDir().mkpath(saves);
   dialog.setDirectory(saves);
@@ -31,6 +34,11 @@ void prepareDialog(QFileDialog& dialog) {
   dialog.setSidebarUrls({QUrl::fromLocalFile(saves),
                          QUrl::fromLocalFile(QFileInfo(fromStd(autosavePath())).path()),
                          QUrl::fromLocalFile(QDir::homePath())});
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!suggested.isEmpty()) dialog.selectFile(suggested);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
 }
 
 // "Анна 2003-04": who and when, in letters any file system takes.
@@ -56,27 +64,15 @@ void warnPlayer(QWidget* parent, const QString& text) {
 
 void saveFromMenu(Controller& c, QWidget* parent) {
   if (!isUsable(c.game(), Window::Main)) return;
-  QFileDialog dialog(parent, QStringLiteral("Сохранить игру"));
-  dialog.setObjectName(QStringLiteral("saveDialog"));
-  prepareDialog(dialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.selectFile(suggestedName(c.game()));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().constFirst();
-  if (std::optional<std::string> failure = saveGameFile(c.game(), path.toStdString()))
+  const std::optional<QString> path = chooseFile(parent, true, suggestedName(c.game()));
+  if (!path) return;
+  if (std::optional<std::string> failure = saveGameFile(c.game(), path->toStdString()))
     warnPlayer(parent, QStringLiteral("Игра не сохранена: %1.").arg(fromStd(*failure)));
 }
 
 void openFromMenu(Controller& c, QWidget* parent) {
   if (!isUsable(c.game(), Window::Main)) return;
-  QFileDialog dialog(parent, QStringLiteral("Открыть игру"));
-  dialog.setObjectName(QStringLiteral("openDialog"));
-  prepareDialog(dialog);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  openGameFile(c, dialog.selectedFiles().constFirst(), parent);
+  if (const std::optional<QString> path = chooseFile(parent, false)) openGameFile(c, *path, parent);
 }
 
 std::optional<Game> loadOrRefuse(Controller& c, const QString& path, QWidget* parent,

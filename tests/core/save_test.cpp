@@ -134,13 +134,15 @@ TEST_P(Refusals, NameWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Loader, Refusals,
     ::testing::Values(
-        Refused{"Truncated", [](Json& j) { const std::string t = dumped(j); return t.substr(0, t.size() / 2); },
+        Refused{"Truncated",
+                [](Json& j) { return dumped(j).substr(0, dumped(j).size() / 2); },
                 "обрывается"},
         Refused{"NotJson", [](Json&) { return std::string("Valdara\nсохранение\n"); }, "не JSON"},
         Refused{"Empty", [](Json&) { return std::string(); }, "обрывается"},
         Refused{"WrongTag", [](Json& j) { j["format"] = "valdara-map"; return dumped(j); },
                 "не сохранённая игра"},
-        Refused{"NotAnObject", [](Json&) { return std::string("[1, 2, 3]"); }, "не сохранённая игра"},
+        Refused{"NotAnObject", [](Json&) { return std::string("[1, 2, 3]"); },
+                "не сохранённая игра"},
         Refused{"NewerVersion", [](Json& j) { j["version"] = 2; return dumped(j); },
                 "более новой версией"},
         Refused{"MonthZero", [](Json& j) { j["state"]["month"] = 0; return dumped(j); },

@@ -48,7 +48,8 @@ class Continue : public QObject {
       l.message = box ? box->text() : QStringLiteral("(not a message box)");
       modal->close();
     });
-    l.exitCode = valdara::ui::openFromCommandLine(*l.controller, QStringList{"valdara"} + arguments);
+    l.exitCode =
+        valdara::ui::openFromCommandLine(*l.controller, QStringList{"valdara"} + arguments);
     delete waiting;
     return l;
   }
@@ -262,7 +263,7 @@ class Continue : public QObject {
     QVERIFY2(loaded.game, loaded.refusal.c_str());
     bool recorded = false;
     for (int n = 1; n <= states; ++n)
-      recorded = recorded || gameIn(folder + QStringLiteral("/state-%1.valdara").arg(n)) == loaded.game;
+      recorded |= gameIn(folder + QStringLiteral("/state-%1.valdara").arg(n)) == loaded.game;
     const std::optional<Game> newest =
         gameIn(folder + QStringLiteral("/state-%1.valdara").arg(states));
     QVERIFY(newest);
