@@ -7,7 +7,6 @@
 
 #include "core/windows.h"
 #include "save/files.h"
-#include "save/validation.h"
 
 namespace valdara {
 
@@ -78,11 +77,6 @@ void Autosaver::run() {
 }
 
 void Autosaver::write(const Game& game) {
-  // Never write what we would refuse to read: the file would be lost to --continue.
-  if (std::optional<std::string> flaw = validateGame(game)) {
-    if (failed_) failed_("игра не записана, потому что " + *flaw);
-    return;
-  }
   if (!keptPrevious_) {
     keptPrevious_ = true;
     // A second name for the old file: it stays whole while the new one takes its place.
@@ -95,7 +89,7 @@ void Autosaver::write(const Game& game) {
       link(path_.c_str(), previous.c_str());
     }
   }
-  if (std::optional<std::string> failure = replaceFile(path_, writeGame(game)))
+  if (std::optional<std::string> failure = saveGameFile(game, path_))
     if (failed_) failed_(*failure);
 }
 

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <vector>
 
+#include "save/validation.h"
+
 namespace valdara {
 
 namespace {
@@ -99,6 +101,9 @@ std::optional<std::string> replaceFile(const std::string& path, const std::strin
 }
 
 std::optional<std::string> saveGameFile(const Game& game, const std::string& path) {
+  // Never write what we would refuse to read: the player would lose the game to the file.
+  if (std::optional<std::string> flaw = validateGame(game))
+    return "игру нельзя записать в «" + path + "»: " + *flaw;
   return replaceFile(path, writeGame(game));
 }
 

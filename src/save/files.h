@@ -14,7 +14,8 @@ namespace valdara {
 // Why it failed, as a clause for the player; nothing when it worked.
 std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes);
 
-// Writes the game to the file, as replaceFile does.
+// Writes the game to the file, as replaceFile does; a game that fails validateGame is not
+// written, since it could never be read back.
 std::optional<std::string> saveGameFile(const Game& game, const std::string& path);
 
 // Reads a saved game from the file; a file that is missing, unreadable, far too large or not a
