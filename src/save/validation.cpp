@@ -172,22 +172,26 @@ void checkValues(const Game& g, Verdict& v) {
 void checkSizes(const Game& g, Verdict& v) {
   const GameState& s = g.state;
   const GovernmentProfile& gv = g.government;
-  std::vector<long long> numbers = {
-      s.month, s.year, s.points, s.opposition, s.approval, s.troops, s.stability, s.eventRoll,
-      s.anarchyRoll, s.conquests, gv.pointsPerTurn, gv.diplomacyRating, gv.militaryRating,
-      gv.happinessRating, gv.educationRating, gv.wealthRating, g.improvement.improvementChoice};
-  for (const CountryState& c : g.countries) numbers.insert(numbers.end(), {c.attitude, c.mood});
+  const auto bounded = [&v](std::initializer_list<long long> numbers) {
+    for (long long n : numbers)
+      v.need(inRange(n, -kLargestValue, kLargestValue),
+             "одно из чисел игры больше миллиарда по модулю");
+  };
+  bounded({s.month, s.year, s.points, s.opposition, s.approval, s.troops, s.stability,
+           s.eventRoll, s.anarchyRoll, s.conquests, gv.pointsPerTurn, gv.diplomacyRating,
+           gv.militaryRating, gv.happinessRating, gv.educationRating, gv.wealthRating,
+           g.improvement.improvementChoice});
+  for (const CountryState& c : g.countries) bounded({c.attitude, c.mood});
   for (const BattleState& b : g.battles)
-    numbers.insert(numbers.end(), {b.ourArmies, b.enemyArmies, b.ourRoll, b.enemyRoll});
-  for (long long n : numbers)
-    v.need(inRange(n, -kLargestValue, kLargestValue),
-           "одно из чисел игры больше миллиарда по модулю");
+    bounded({b.ourArmies, b.enemyArmies, b.ourRoll, b.enemyRoll});
   v.need(g.playerName.size() <= kLongestName, "имя игрока длиннее 65536 байт");
-  std::vector<const std::string*> texts = {&s.newsLine, &g.victory.playerName,
-                                           &g.resignation.playerName};
-  for (const CountryState& c : g.countries) texts.push_back(&c.replyText);
-  for (const std::string* t : texts)
-    v.need(t->size() <= kLongestText, "один из текстов игры длиннее 65536 байт");
+  const auto sized = [&v](const std::string& text) {
+    v.need(text.size() <= kLongestText, "один из текстов игры длиннее 65536 байт");
+  };
+  sized(s.newsLine);
+  sized(g.victory.playerName);
+  sized(g.resignation.playerName);
+  for (const CountryState& c : g.countries) sized(c.replyText);
 }
 
 // Dice for trying controls on a copy: any face does, only whether the control works counts.

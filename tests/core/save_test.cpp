@@ -1,5 +1,6 @@
-// Saved games: every state of the seeded soak games survives a trip through a file, the loader
-// refuses every kind of broken file with a reason, and a write that fails leaves the old file.
+// Saved games: the loader refuses every kind of broken file with a reason, fuzzed files never
+// get past it unsound, and a write that fails leaves the old file. (The soak takes every
+// hundredth state of its games through a file and back.)
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,7 +15,6 @@
 #include <optional>
 #include <string>
 
-#include "../boosted_start.h"
 #include "core/shell.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
@@ -31,69 +31,6 @@ namespace valdara::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The texts a file can hold: JSON is UTF-8, so bytes that are not come back as U+FFFD. The name
-// box never gives such bytes; the soak's player does, to try the rules with anything.
-std::string asUtf8(const std::string& text) {
-  return Json::parse(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace))
-      .get<std::string>();
-}
-
-Game withUtf8Texts(Game g) {
-  for (std::string* t : {&g.playerName, &g.state.caption, &g.state.newsLine,
-                         &g.victory.playerName, &g.resignation.playerName})
-    *t = asUtf8(*t);
-  return g;
-}
-
-// Field by field, record by record, so a failure names what came back different.
-void expectSameGame(const Game& loaded, const Game& expected, const std::string& where) {
-  EXPECT_EQ(loaded.playerName, expected.playerName) << where;
-  EXPECT_TRUE(loaded.state == expected.state) << where << ": main window";
-  EXPECT_TRUE(loaded.government == expected.government) << where << ": government";
-  EXPECT_TRUE(loaded.improvement == expected.improvement) << where << ": improvement";
-  for (Country c : kCountries)
-    EXPECT_TRUE(loaded.country(c) == expected.country(c)) << where << ": country " << index(c);
-  EXPECT_TRUE(loaded.flagEnabled == expected.flagEnabled) << where << ": flags";
-  EXPECT_TRUE(loaded.battles == expected.battles) << where << ": battles";
-  EXPECT_TRUE(loaded.victory == expected.victory) << where << ": victory";
-  EXPECT_TRUE(loaded.resignation == expected.resignation) << where << ": resignation";
-  EXPECT_TRUE(loaded.windows == expected.windows) << where << ": windows";
-  EXPECT_TRUE(loaded == expected) << where;
-}
-
-// The soak's games, seed by seed, with every state handed to `look`.
-void playSoakGames(int seeds, int actions, const std::function<void(const Game&, int)>& look) {
-  for (int seed = 1; seed <= seeds; ++seed) {
-    SeededDice dice(seed);
-    SeededDice choices(~static_cast<std::uint64_t>(seed));
-    Player player(choices);
-    std::optional<Game> game;
-    for (int step = 0; step < actions; ++step) {
-      if (!game || game->quit) {
-        game.emplace(dice);
-        boostStart(*game, choices);
-      }
-      perform(*game, player.next(*game));
-      look(*game, step);
-    }
-  }
-}
-
-TEST(SavedGame, EveryHundredthSoakStateComesBackFieldByField) {
-  ScriptedDice loadedDice;
-  int tried = 0;
-  playSoakGames(1000, 1000, [&](const Game& game, int step) {
-    if (step % 100 != 99 || game.quit) return;
-    ++tried;
-    const Loaded loaded = readGame(writeGame(game), loadedDice);
-    ASSERT_TRUE(loaded.game) << "refused: " << loaded.refusal << "\n" << writeGame(game);
-    Game expected = withUtf8Texts(game);
-    expected.dice = &loadedDice;
-    expectSameGame(*loaded.game, expected, "state " + std::to_string(tried));
-  });
-  EXPECT_GT(tried, 5000);
-}
 
 // ---- Refusals ----
 

@@ -1,5 +1,6 @@
 // Many seeded games of random clicks on every control of every window, shown or hidden, enabled
-// or not, with the rules' invariants checked after each click. A failure names its seed and the
+// or not, with the rules' invariants checked after each click, and every hundredth state saved
+// and loaded back. A failure names its seed and the
 // clicks that led to it; VALDARA_SOAK_SEED=n plays that one seed again. VALDARA_SOAK_GAMES and
 // VALDARA_SOAK_ACTIONS make the run longer.
 
@@ -13,7 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../boosted_start.h"
+#include "save/format.h"
+#include "save/validation.h"
 #include "soak_play.h"
 
 namespace valdara::test {
@@ -23,17 +28,8 @@ constexpr int kDefaultGames = 1000;
 constexpr int kDefaultActions = 1000;
 // Clicks tried on a game after it ended, to see that nothing moves any more.
 constexpr int kClicksAfterTheEnd = 3;
-
-// The windows opened over the main window; the improvement window stands over the government
-// window, and the ending windows are no one's child.
-constexpr Window kMainChildren[] = {
-    Window::Government, Window::Chooser, Window::Help, Window::About, Window::Un,
-    Window::Estonia, Window::Lithuania, Window::Belarus, Window::Usa, Window::GreatBritain,
-    Window::Russia, Window::Ukraine, Window::Poland,
-    Window::BattleEstonia, Window::BattleLithuania, Window::BattleBelarus};
-
-const char* const kFixedCaption = "Закрыть";
-const std::string kTitle = "Valdara v2.0";
+// How often a game goes through a saved file and back.
+constexpr int kRoundTripEvery = 100;
 
 // The game's dice, which also note every die thrown, so that a click can be held to its own.
 struct WatchedDice final : Dice {
@@ -64,131 +60,39 @@ class Verdict {
   std::string broken_;
 };
 
-bool inRange(long long value, long long low, long long high) {
-  return low <= value && value <= high;
-}
-
 bool isEndingWindow(int window) {
   return window == index(Window::Victory) || window == index(Window::Resignation);
 }
 
-// Whether some window that is up has a control that leads on: one that works, other than leaving
-// the program (but for the button of an ending window that is up) or typing the name, which
-// works before the start whatever else is broken.
-bool leadsOn(const Game& game, const Action& control) {
-  if (control.act == Act::QuitFromEnding)
-    return isEndingWindow(control.arg) && game.windows[control.arg].shown;
-  return !leaves(control.act) && control.act != Act::SetName;
+// JSON is UTF-8, so bytes of a text that are not come back from a saved game as U+FFFD. The
+// name box never gives such bytes; the player here does, to try the rules with anything.
+std::string asUtf8(const std::string& text) {
+  using Json = nlohmann::json;
+  return Json::parse(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace))
+      .get<std::string>();
 }
 
-bool hasWayForward(const Game& game, Dice& probeDice) {
-  if (game.quit) return true;
-  for (int w = 1; w <= kWindowCount; ++w) {
-    if (!game.windows[w].shown) continue;
-    for (const Action& control : controlsOn(static_cast<Window>(w))) {
-      if (!leadsOn(game, control)) continue;
-      Game trial = game;
-      trial.dice = &probeDice;
-      if (perform(trial, control)) return true;
-    }
-  }
-  return false;
-}
-
-// Which window is up and which responds. The rules make their own exceptions: before the start
-// the main window is not up at all; an ending window keeps the main window disabled for good,
-// even after the UN window that the same turn brought up has been answered; a lost battle
-// leaves the main window disabled under the resignation window.
-void checkWindows(const Game& g, Verdict& v) {
-  const auto shown = [&g](Window w) { return g.window(w).shown; };
-  const bool started = shown(Window::Main);
-  const bool endingUp = shown(Window::Victory) || shown(Window::Resignation);
-  int children = 0;
-  bool onlyUnBesideEnding = true;
-  for (Window w : kMainChildren) {
-    if (!shown(w)) continue;
-    ++children;
-    if (w != Window::Un) onlyUnBesideEnding = false;
-  }
-  v.need(shown(Window::Start) == !started, "the start dialog is up exactly until the game starts");
-  if (!started) {
-    v.need(children == 0 && !endingUp && !shown(Window::Improvement),
-           "before the start only the start dialog is up");
-    v.need(g.state.caption == kTitle, "the caption is the title until the start");
-  } else {
-    v.need(g.state.caption == kTitle + " - " + g.playerName,
-           "the caption is the title and the name the game started with");
-    v.need(g.window(Window::Main).enabled == (children == 0 && !endingUp),
-           "the main window responds exactly when no child and no ending window is up");
-  }
-  v.need(children <= 1, "at most one child of the main window is up");
-  v.need(!endingUp || onlyUnBesideEnding, "beside an ending window only the UN window can be up");
-  v.need(!shown(Window::Improvement) || shown(Window::Government),
-         "the improvement window stands over the government window");
-  v.need(g.window(Window::Government).enabled == !shown(Window::Improvement),
-         "the government window responds exactly when the improvement window is down");
-  for (int w = 1; w <= kWindowCount; ++w) {
-    const auto id = static_cast<Window>(w);
-    if (id != Window::Main && id != Window::Government)
-      v.need(g.windows[w].enabled, "only the main and government windows are ever disabled");
-  }
-  if (shown(Window::Victory))
-    v.need(g.victory.playerName == g.playerName, "the victory window names the player");
-  if (shown(Window::Resignation))
-    v.need(g.resignation.playerName == g.playerName, "the resignation window names the player");
-}
-
-// Conquests and battles. Anarchy can leave us without troops, so a battle may open with none.
-void checkWar(const Game& g, Verdict& v) {
-  int conquered = 0;
-  for (Front f : kFronts) {
-    if (!g.state.warButtonEnabled[index(f)]) ++conquered;
-    const BattleState& b = g.battle(f);
-    if (g.window(battleWindow(f)).shown)
-      v.need(g.state.warButtonEnabled[index(f)] && b.enemyArmies > 0,
-             "a battle window is up only while its neighbour still stands");
-    v.need(inRange(b.ourRoll, 0, 5) && inRange(b.enemyRoll, 0, 5), "battle dice show 1 to 5");
-  }
-  if (g.state.conquests == 4)
-    v.need(conquered == 3, "the UN summons comes after three conquests");
-  else
-    v.need(g.state.conquests == conquered, "conquests count the disabled war buttons");
-  if (g.window(Window::Un).shown)
-    v.need(g.state.conquests == 3, "the UN calls after the third conquest");
-}
-
-// The values that only ever take a few forms.
-void checkValues(const Game& g, Verdict& v) {
-  v.need(inRange(g.state.month, 1, 11), "the month runs from 1 to 11");
-  v.need(g.state.year >= 2001, "the years run forwards from 2001");
-  v.need(inRange(g.state.eventRoll, 0, 10) && inRange(g.state.anarchyRoll, 0, 20),
-         "the turn's dice show their faces");
-  v.need(inRange(g.improvement.markedOption, 1, 5) &&
-             inRange(g.improvement.improvementChoice, 0, 5),
-         "the improvement window marks one of its five options");
-  v.need(g.government.formButtonsEnabled == (g.government.acceptCaption != kFixedCaption),
-         "the government buttons are disabled exactly when the choice is fixed");
-  v.need(!g.government.improveEnabled || g.improvement.optionsEnabled,
-         "the improve button opens the options");
-  v.need(!g.window(Window::Improvement).shown || g.government.improveEnabled,
-         "the improvement window is up only while the improve button is enabled");
-  for (Country c : kCountries) {
-    for (Rung r : {Rung::Ceasefire, Rung::Peace})
-      v.need(g.box(c, r) == TreatyBox{BoxValue::Ticked, false},
-             "ceasefire and peace stay ticked and disabled");
-    v.need(inRange(g.country(c).mood, g.window(countryWindow(c)).shown ? 1 : 0, 3),
-           "a country window shows the mood drawn at its visit");
-  }
-}
-
-// What must hold of every game, whatever was clicked before: every invariant of a whole game is
-// checked from here, and only from here.
-std::string brokenState(const Game& g, Dice& probeDice) {
+// The game saved and loaded back must be the same game, record by record.
+std::string brokenRoundTrip(const Game& game) {
+  Game expected = game;
+  for (std::string* t : {&expected.playerName, &expected.state.caption, &expected.state.newsLine,
+                         &expected.victory.playerName, &expected.resignation.playerName})
+    *t = asUtf8(*t);
+  const Loaded loaded = readGame(writeGame(game), *game.dice);
+  if (!loaded.game) return "the saved game is refused: " + loaded.refusal;
+  const Game& g = *loaded.game;
   Verdict v;
-  checkWindows(g, v);
-  checkWar(g, v);
-  checkValues(g, v);
-  v.need(hasWayForward(g, probeDice), "some window that is up has a control that works");
+  v.need(g.playerName == expected.playerName, "the saved game comes back with another name");
+  v.need(g.state == expected.state, "the saved game comes back with another main window");
+  v.need(g.government == expected.government && g.improvement == expected.improvement,
+         "the saved game comes back with another government");
+  v.need(g.countries == expected.countries && g.flagEnabled == expected.flagEnabled,
+         "the saved game comes back with other countries");
+  v.need(g.battles == expected.battles, "the saved game comes back with other battles");
+  v.need(g.victory == expected.victory && g.resignation == expected.resignation,
+         "the saved game comes back with other endings");
+  v.need(g.windows == expected.windows, "the saved game comes back with other windows");
+  v.need(g == expected, "the saved game comes back different");
   return v.broken();
 }
 
@@ -327,7 +231,6 @@ struct Tally {
 std::string playSeed(std::uint64_t seed, int actions, Tally& tally) {
   WatchedDice dice(seed);
   SeededDice choices(~seed);
-  SeededDice probeDice(seed);
   Player player(choices);
   std::optional<Game> game;
   std::vector<Action> clicks;
@@ -349,7 +252,10 @@ std::string playSeed(std::uint64_t seed, int actions, Tally& tally) {
     const bool done = perform(*game, a);
     if (before.quit) ++afterTheEnd;
     std::string broken = brokenStep(before, a, done, *game, dice.thrown);
-    if (broken.empty()) broken = brokenState(*game, probeDice);
+    // Every invariant of a whole game is checked by the same validation that loading uses.
+    if (broken.empty()) broken = validateGame(*game).value_or("");
+    if (broken.empty() && (step + 1) % kRoundTripEvery == 0 && !game->quit)
+      broken = brokenRoundTrip(*game);
     tally.count(before, a, done, *game);
     if (!broken.empty()) {
       std::ostringstream out;
