@@ -11,6 +11,7 @@
 #include "save/autosave.h"
 #include "save/files.h"
 #include "save/format.h"
+#include "save/validation.h"
 #include "turn/turn.h"
 
 namespace {
@@ -60,6 +61,14 @@ void readGameFromJson(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(readGame(text, dice));
 }
 BENCHMARK(readGameFromJson);
+
+// The checks a loaded game passes, and the autosave before it writes.
+void validateLoadedGame(benchmark::State& state) {
+  bench::QuietDice dice;
+  const Game game = playedGame(dice);
+  for (auto _ : state) benchmark::DoNotOptimize(validateGame(game));
+}
+BENCHMARK(validateLoadedGame);
 
 // The whole autosave as its thread does it, fsync and all, in a folder under /tmp.
 void writeAutosaveFile(benchmark::State& state) {

@@ -28,8 +28,13 @@ constexpr int kDefaultGames = 1000;
 constexpr int kDefaultActions = 1000;
 // Clicks tried on a game after it ended, to see that nothing moves any more.
 constexpr int kClicksAfterTheEnd = 3;
-// How often a game goes through a saved file and back.
+// How often a game goes through a saved file and back. The sanitized run looks for memory
+// faults, which the loader's fuzz test drives harder; there a tenth of the trips is enough.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRoundTripEvery = 1000;
+#else
 constexpr int kRoundTripEvery = 100;
+#endif
 
 // The game's dice, which also note every die thrown, so that a click can be held to its own.
 struct WatchedDice final : Dice {
