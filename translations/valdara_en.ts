@@ -48,6 +48,30 @@
         <translation>End turn</translation>
     </message>
     <message>
+        <source>Сохранить игру...</source>
+        <translation>Save game...</translation>
+    </message>
+    <message>
+        <source>Открыть игру...</source>
+        <translation>Open game...</translation>
+    </message>
+    <message>
+        <source>Сохранить игру</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Открыть игру</source>
+        <translation>Open game</translation>
+    </message>
+    <message>
+        <source>Сохранённые игры Valdara (*.valdara)</source>
+        <translation>Valdara saved games (*.valdara)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
         <source>Закончит ход.</source>
         <translation>Ends the turn.</translation>
     </message>

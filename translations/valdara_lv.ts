@@ -48,6 +48,30 @@
         <translation>Beigt gājienu</translation>
     </message>
     <message>
+        <source>Сохранить игру...</source>
+        <translation>Saglabāt spēli...</translation>
+    </message>
+    <message>
+        <source>Открыть игру...</source>
+        <translation>Atvērt spēli...</translation>
+    </message>
+    <message>
+        <source>Сохранить игру</source>
+        <translation>Saglabāt spēli</translation>
+    </message>
+    <message>
+        <source>Открыть игру</source>
+        <translation>Atvērt spēli</translation>
+    </message>
+    <message>
+        <source>Сохранённые игры Valdara (*.valdara)</source>
+        <translation>Valdara saglabātās spēles (*.valdara)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Visi faili (*)</translation>
+    </message>
+    <message>
         <source>Закончит ход.</source>
         <translation>Pabeigt gājienu.</translation>
     </message>
