@@ -56,6 +56,12 @@ inline bool leavesTheGame(const QAccessibleInterface* node) {
          ((form == "Form3" || form == "Form4") && name == "Command1");
 }
 
+// Saving and opening wait in the desktop's file dialog, which no soak answers; the saved-games
+// tests drive them.
+inline bool waitsInAFileDialog(const QObject* object) {
+  return object && (object->objectName() == "save" || object->objectName() == "open");
+}
+
 class AccessibilityPlayer {
  public:
   explicit AccessibilityPlayer(SeededDice& choices) : choices_(choices) {}
@@ -81,7 +87,7 @@ class AccessibilityPlayer {
  private:
   void collect(QAccessibleInterface* node, const QString& path,
                std::vector<std::pair<QString, QAccessibleInterface*>>& out) {
-    if (!node || node->state().invisible) return;
+    if (!node || node->state().invisible || waitsInAFileDialog(node->object())) return;
     if (node->actionInterface() || node->editableTextInterface()) out.emplace_back(path, node);
     for (int i = 0; i < node->childCount(); ++i)
       collect(node->child(i), path.isEmpty() ? QString::number(i) : path + '/' + QString::number(i),

@@ -319,8 +319,7 @@ class Player {
     std::vector<QString> targets;
     for (const QAction* a : w->findChildren<QAction*>()) {
       if (a->objectName().isEmpty() || a->menu()) continue;
-      // Saving and opening wait in the desktop's file dialog; the saved-games test drives them.
-      if (a->objectName() == "save" || a->objectName() == "open") continue;
+      if (waitsInAFileDialog(a)) continue;
       if (a->objectName() != "exit" || choices_.oneIn(10)) targets.push_back(a->objectName());
     }
     if (!w->isEnabled() || targets.empty()) return key(window);
