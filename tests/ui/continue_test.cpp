@@ -9,7 +9,9 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/dice.h"
 #include "core/shell.h"
@@ -254,20 +256,24 @@ class Continue : public QObject {
     QProcess* child = startChild("stream", folder);
     int states = 0;
     QVERIFY(readUntil(*child, "state 12", &states));
+    // Writes go on all the while; the first must have landed, or there is nothing to continue.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(autosave()), 10000);
     ::kill(static_cast<pid_t>(child->processId()), SIGKILL);
     QVERIFY(child->waitForFinished(5000));
-    states = 0;
-    while (QFile::exists(folder + QStringLiteral("/state-%1.valdara").arg(states + 1))) ++states;
+    // The states the child recorded; the kill may have cut the last file short.
+    std::vector<Game> recorded;
+    for (int n = 1;; ++n) {
+      std::optional<Game> state = gameIn(folder + QStringLiteral("/state-%1.valdara").arg(n));
+      if (!state) break;
+      recorded.push_back(std::move(*state));
+    }
+    QVERIFY(!recorded.empty());
 
     const valdara::Loaded loaded = valdara::loadGameFile(autosave().toStdString(), dice_);
     QVERIFY2(loaded.game, loaded.refusal.c_str());
-    bool recorded = false;
-    for (int n = 1; n <= states; ++n)
-      recorded |= gameIn(folder + QStringLiteral("/state-%1.valdara").arg(n)) == loaded.game;
-    const std::optional<Game> newest =
-        gameIn(folder + QStringLiteral("/state-%1.valdara").arg(states));
-    QVERIFY(newest);
-    QVERIFY2(recorded || turnsOf(*loaded.game) == turnsOf(*newest) + 1,
+    const bool isRecorded =
+        std::find(recorded.begin(), recorded.end(), *loaded.game) != recorded.end();
+    QVERIFY2(isRecorded || turnsOf(*loaded.game) == turnsOf(recorded.back()) + 1,
              "the autosave is neither a recorded state nor the click in flight");
     const Launched l = launch({"--continue"});
     QVERIFY(visible(l, Window::Main));
