@@ -275,8 +275,9 @@ class Continue : public QObject {
         std::find(recorded.begin(), recorded.end(), *loaded.game) != recorded.end();
     QVERIFY2(isRecorded || turnsOf(*loaded.game) == turnsOf(recorded.back()) + 1,
              "the autosave is neither a recorded state nor the click in flight");
+    // Random turns may have ended the game first; then there is nothing to continue.
     const Launched l = launch({"--continue"});
-    QVERIFY(visible(l, Window::Main));
+    QCOMPARE(visible(l, Window::Main), valdara::canContinue(*loaded.game));
   }
 };
 
