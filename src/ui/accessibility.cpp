@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kHeading = "valdaraHeading";
 constexpr const char* kReadWithValue = "valdaraReadWithValue";
+constexpr const char* kChosen = "valdaraChosen";
 
 // A button, flag, treaty box or option of the game: pressing or toggling it is a click, which
 // asks the game's rule; the widget then shows what the game holds. Qt's own toggle would tick a
@@ -38,7 +39,8 @@ class RuledButtonAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.checkable = button()->isCheckable();
-    s.checked = button()->isChecked();
+    const QVariant chosen = button()->property(kChosen);
+    s.checked = chosen.isValid() ? chosen.toBool() : button()->isChecked();
     const auto* box = qobject_cast<const QCheckBox*>(button());
     s.checkStateMixed = box && box->checkState() == Qt::PartiallyChecked;
     s.pressed = button()->isDown();
@@ -220,6 +222,35 @@ class Announcer : public QObject {
   QAccessible::Id older_ = 0;
 };
 
+// The texts and figures that Tab reaches while a screen reader listens. Qt turns its
+// accessibility on when a screen reader asks for it, which may be after the windows are built.
+class TabReach : public QAccessible::ActivationObserver {
+ public:
+  TabReach() : active_(QAccessible::isActive()) { QAccessible::installActivationObserver(this); }
+
+  void add(QWidget* widget) {
+    widgets_.append(widget);
+    apply(widget);
+  }
+  void accessibilityActiveChanged(bool active) override {
+    active_ = active;
+    for (const QPointer<QWidget>& widget : std::as_const(widgets_)) apply(widget);
+  }
+
+ private:
+  void apply(QWidget* widget) const {
+    if (widget) widget->setFocusPolicy(active_ ? Qt::TabFocus : Qt::NoFocus);
+  }
+
+  QList<QPointer<QWidget>> widgets_;
+  bool active_;
+};
+
+TabReach& tabReach() {
+  static auto* instance = new TabReach;
+  return *instance;
+}
+
 Announcer& announcer() {
   static auto* instance = new Announcer;
   return *instance;
@@ -252,6 +283,26 @@ QString spokenName(const QWidget* value, const QString& text) {
   if (heading.isEmpty()) return text;
   return heading + (heading.endsWith(QLatin1Char(':')) ? QLatin1String(" ") : QLatin1String(": ")) +
          text;
+}
+
+void reachableByTab(QWidget* after, const QList<QWidget*>& readables) {
+  // Qt orders only widgets that take focus: the chain is laid first, then put to sleep.
+  for (QWidget* readable : readables) {
+    readable->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(after, readable);
+    after = readable;
+  }
+  for (QWidget* readable : readables) tabReach().add(readable);
+}
+
+void readAsChosen(QAbstractButton* option, bool chosen) {
+  const QVariant before = option->property(kChosen);
+  option->setProperty(kChosen, chosen);
+  if (before.isValid() && before.toBool() == chosen) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(option, changed);
+  QAccessible::updateAccessibility(&event);
 }
 
 void noteChangedValue(const QWidget* value) {

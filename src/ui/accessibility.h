@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -23,6 +25,14 @@ void readWithHeading(QWidget* value, QLabel* heading);
 void readOnlyWithItsValues(QLabel* heading);
 // The name a value's widget is read by when it shows this text.
 QString spokenName(const QWidget* value, const QString& text);
+
+// Texts and figures that a screen reader's user reaches with Tab, in this order after the
+// control `after`. Without a screen reader Tab walks the controls alone, as it always has.
+void reachableByTab(QWidget* after, const QList<QWidget*>& readables);
+
+// Whether a listener hears the option as chosen, which may differ from its mark: an option
+// that is marked but not yet chosen reads as not chosen.
+void readAsChosen(QAbstractButton* option, bool chosen);
 
 // A value that a player's action changed, in a window that is up: it is announced when the
 // action is done, after the values noted before it.

@@ -161,6 +161,10 @@ void GovernmentWindow::buildButtons() {
   setTabOrder(forms_[2], forms_[3]);
   setTabOrder(forms_[3], accept_);
   setTabOrder(accept_, improve_);
+  // A listener reaches the profile after the buttons; its short rows are not read on opening.
+  QList<QWidget*> profile = {selected_};
+  profile.append(QList<QWidget*>(numbers_.begin(), numbers_.end()));
+  reachableByTab(improve_, profile);
 }
 
 void GovernmentWindow::buildMenu() {
@@ -233,6 +237,8 @@ void ImprovementWindow::sync(const Game& game) {
   for (int i = 0; i < kOptionCount; ++i) {
     options_[i]->setChecked(i + 1 == im.markedOption);
     options_[i]->setEnabled(im.optionsEnabled);
+    // The mark stays from the last use, but it is a choice only once "ОК" can confirm it.
+    readAsChosen(options_[i], im.okEnabled && i + 1 == im.improvementChoice);
   }
   group_->setExclusive(true);
   setText(choice_, numberText(im.improvementChoice));

@@ -57,6 +57,9 @@ MainWindow::MainWindow(Controller& c)
   buildMenus();
   setTabOrder(changeGovernment, diplomacy);
   setTabOrder(diplomacy, endTurnButton);
+  // A listener reaches the summary and the figures after the controls, as a reader's eye goes.
+  reachableByTab(warButtons_.back(), {news_, month_, year_, points_, government_, opposition_,
+                                      approval_, troops_});
 }
 
 void MainWindow::buildMenus() {

@@ -125,6 +125,9 @@ class AccessibilityTest : public QObject {
   void thingsAreNamedForWhatTheyAre();
   void aTurnAnnouncesTheNewsAndTheFiguresThatChanged();
   void aBattleAnnouncesTheArmies();
+  void tabReachesTheFiguresOnlyForAScreenReader();
+  void theAcceptButtonSaysWhatItAccepts();
+  void anImprovementReadsChosenOnlyWhenOkConfirmsIt();
 };
 
 void AccessibilityTest::everyTextAnswersEveryQuery_data() {
@@ -385,6 +388,116 @@ void AccessibilityTest::aBattleAnnouncesTheArmies() {
   QVERIFY2(news.startsWith("Армий Эстонии: 0. Сообщения: "), qPrintable(news));
   QVERIFY2(news.contains(". Очки: 300") && news.contains("Эстония: Владения ЛР"), qPrintable(news));
   QVERIFY(p.dice.empty() && !p.dice.unexpected);
+}
+
+// The names of the widgets that Tab walks through from the window's focus, once round.
+QStringList tabChain(ui::GameWindow* window) {
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) return {"the window is not active"};
+  QStringList chain;
+  QWidget* first = QApplication::focusWidget();
+  QWidget* at = first;
+  do {
+    chain << (at ? at->objectName() : QString("nothing"));
+    QTest::keyClick(at, Qt::Key_Tab);
+    at = QApplication::focusWidget();
+  } while (at && at != first && chain.size() < 40);
+  return chain;
+}
+
+// With a screen reader the summary and the figures join the Tab chain after the controls, in
+// the order the eye reads them; without one Tab walks the controls alone.
+void AccessibilityTest::tabReachesTheFiguresOnlyForAScreenReader() {
+  Program p;
+  p.start();
+  ui::GameWindow* main = p.window(Window::Main);
+  p.control(Window::Main, "Command1")->setFocus();
+  const QStringList controls = {"Command1", "Command2", "Command3",
+                                "Command6", "Command4", "Command5"};
+  QCOMPARE(tabChain(main), controls);
+  QAccessible::setActive(true);
+  const QStringList withFigures = tabChain(main);
+  QAccessible::setActive(false);
+  const QStringList figures = {"Label1", "Label16", "Label3", "Label5",
+                               "Label7", "Label9",  "Label12", "Label18"};
+  QCOMPARE(withFigures, controls + figures);
+  QCOMPARE(tabChain(main), controls);
+  // The government window's profile comes after its buttons.
+  p.click(Window::Main, "Command1");
+  ui::GameWindow* government = p.window(Window::Government);
+  p.control(Window::Government, "Command1")->setFocus();
+  QAccessible::setActive(true);
+  const QStringList profile = tabChain(government);
+  QAccessible::setActive(false);
+  QCOMPARE(profile, (QStringList{"Command1", "Command2", "Command3", "Command4", "Command5",
+                                 "Label2", "Label5", "Label7", "Label9", "Label11", "Label13",
+                                 "Label21"}));
+}
+
+// The accept button shows only its caption; a listener hears which form it puts in force, in
+// each state of the choice, anarchy's included.
+void AccessibilityTest::theAcceptButtonSaysWhatItAccepts() {
+  Program p;
+  p.start();
+  const auto acceptReads = [&p] {
+    return accessible(p.control(Window::Government, "Command5"))->text(QAccessible::Name);
+  };
+  p.click(Window::Main, "Command1");
+  QCOMPARE(acceptReads(), "Принять выбранную форму правления: Республика");
+  p.click(Window::Government, "Command4");
+  QCOMPARE(acceptReads(), "Принять выбранную форму правления: Демократия");
+  p.click(Window::Government, "Command5");
+  QCOMPARE(acceptReads(), "Закрыть: Демократия");
+  p.dice.push(10, 5);
+  p.dice.push(20, 1);
+  p.click(Window::Main, "Command3");
+  QCOMPARE(p.game().state.governmentName, "Анархия");
+  QCOMPARE(acceptReads(), "Принять новую форму правления: Анархия");
+  p.click(Window::Main, "Command1");
+  p.click(Window::Government, "Command1");
+  QCOMPARE(acceptReads(), "Принять новую форму правления: Коммунизм");
+  QCOMPARE(p.control<QAbstractButton>(Window::Government, "Command5")->text(),
+           "Принять новую форму правления");
+  QVERIFY(p.diceSpent());
+}
+
+// The first option is marked from the start and the last use's option stays marked, but "ОК"
+// confirms nothing until an option is clicked: till then no option reads as chosen.
+void AccessibilityTest::anImprovementReadsChosenOnlyWhenOkConfirmsIt() {
+  Program p;
+  p.start();
+  const auto chosen = [&p] {
+    QStringList names;
+    for (const char* id : {"Option1", "Option2", "Option3", "Option4", "Option5"}) {
+      QAccessibleInterface* option = accessible(p.control(Window::Improvement, id));
+      if (option->state().checked) names << option->text(QAccessible::Name);
+    }
+    return names;
+  };
+  const auto openImprovement = [&p] {
+    p.game().state.approval = 151;
+    p.controller->refresh();
+    p.click(Window::Main, "Command1");
+    p.click(Window::Government, "Command6");
+    QVERIFY(p.visible(Window::Improvement));
+  };
+  openImprovement();
+  QVERIFY(p.control<QAbstractButton>(Window::Improvement, "Option1")->isChecked());
+  QVERIFY(!p.control(Window::Improvement, "Command1")->isEnabled());
+  QCOMPARE(chosen(), QStringList());
+  doAction(p.control(Window::Improvement, "Option1"), QAccessibleActionInterface::toggleAction());
+  QCOMPARE(chosen(), QStringList{"Дипломатию"});
+  doAction(p.control(Window::Improvement, "Option4"), QAccessibleActionInterface::pressAction());
+  QCOMPARE(chosen(), QStringList{"Образование"});
+  p.click(Window::Improvement, "Command1");
+  p.click(Window::Government, "Command5");
+  // The second use: "Образование" still marked, "ОК" enabled, but nothing chosen.
+  openImprovement();
+  QVERIFY(p.control<QAbstractButton>(Window::Improvement, "Option4")->isChecked());
+  QVERIFY(p.control(Window::Improvement, "Command1")->isEnabled());
+  QCOMPARE(chosen(), QStringList());
+  p.click(Window::Improvement, "Option2");
+  QCOMPARE(chosen(), QStringList{"Войска"});
 }
 
 }  // namespace valdara::test
