@@ -171,9 +171,18 @@ class Announcer : public QObject {
 
   void announce(bool windowOpened) {
     // What changed in the window the player acted in comes first: the answer to the action.
+    // What an action that opened a window changed was not said then; it follows, as it is now.
     QStringList here, elsewhere;
     for (const QPointer<const QWidget>& value : std::as_const(changed_))
       if (value) (value->window() == acted_ ? here : elsewhere) << value->accessibleName();
+    for (const QPointer<const QWidget>& value : std::as_const(kept_))
+      if (value && !changed_.contains(value)) elsewhere << value->accessibleName();
+    if (windowOpened) {
+      for (const QPointer<const QWidget>& value : std::as_const(changed_))
+        if (!kept_.contains(value)) kept_.append(value);
+    } else {
+      kept_.clear();
+    }
     changed_.clear();
     const QStringList parts = here + elsewhere;
     if (parts.isEmpty()) return;
@@ -213,6 +222,7 @@ class Announcer : public QObject {
   }
 
   QList<QPointer<const QWidget>> changed_;
+  QList<QPointer<const QWidget>> kept_;
   QPointer<QWidget> acted_;
   QString waiting_;
   QString last_;
@@ -286,12 +296,19 @@ QString spokenName(const QWidget* value, const QString& text) {
 }
 
 void reachableByTab(QWidget* after, const QList<QWidget*>& readables) {
-  // Qt orders only widgets that take focus: the chain is laid first, then put to sleep.
+  // Qt orders only widgets that take focus, so the chain is laid first and then put to sleep.
+  // Qt also leaves a widget where it is when, skipping what takes no focus, it follows `after`
+  // already, as it does round the end of the chain; the window takes focus for that moment, so
+  // that the first control stays the first the keyboard reaches.
+  QWidget* window = after->window();
+  const Qt::FocusPolicy windowPolicy = window->focusPolicy();
+  window->setFocusPolicy(Qt::TabFocus);
   for (QWidget* readable : readables) {
     readable->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(after, readable);
     after = readable;
   }
+  window->setFocusPolicy(windowPolicy);
   for (QWidget* readable : readables) tabReach().add(readable);
 }
 

@@ -18,14 +18,16 @@ VictoryWindow::VictoryWindow(Controller& c)
     : GameWindow(Window::Victory, c, Kind::Child, {4590, 4575}, kCrimson, "Поздравляем!!!") {
   QWidget* w = client();
   makePicture(w, "Picture1", "emblem_un", twips(1200, 120, 1815, 1575), "ООН");
-  makeLabel(w, "Label1", "Примите поздравления от ООН!", twips(720, 1800, 3375, 735),
-            {.foreground = kYellow, .font = {13.5}, .wrap = true, .centred = true});
+  greeting_ = makeLabel(w, "Label1", "Примите поздравления от ООН!", twips(720, 1800, 3375, 735),
+                        {.foreground = kYellow, .font = {13.5}, .wrap = true, .centred = true});
   name_ = makeLabel(w, "Label2", {}, twips(720, 2520, 3375, 615),
                     {.foreground = kYellow, .font = {24, false, true}, .centred = true});
   won_ = makeLabel(w, "Label3", "выиграл!!!", twips(720, 3120, 3375, 615),
                    {.foreground = kYellow, .font = {24}, .centred = true});
-  // A screen reader reads the words a sentence at a time, not a lone name.
+  // A screen reader reads the words as one piece, not a lone name: a screen reader reading the
+  // window as it opens leaves out a piece of fewer than three words.
   readOnlyWithItsValues(name_);
+  readOnlyWithItsValues(won_);
   auto* ok = makeButton(w, "Command1", "ОК", twips(1320, 3840, 1815, 495));
   connect(ok, &QPushButton::clicked, this,
           [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Victory); }); });
@@ -33,7 +35,7 @@ VictoryWindow::VictoryWindow(Controller& c)
 
 void VictoryWindow::sync(const Game& game) {
   setText(name_, QString::fromStdString(game.victory.playerName));
-  won_->setAccessibleName(name_->text() + ' ' + won_->text());
+  greeting_->setAccessibleName(greeting_->text() + ' ' + name_->text() + ' ' + won_->text());
 }
 
 ResignationWindow::ResignationWindow(Controller& c)

@@ -14,8 +14,9 @@ class VictoryWindow : public GameWindow {
   void sync(const Game& game) override;
 
  private:
+  QLabel* greeting_;  // read with the whole sentence after it, the name in it
   QLabel* name_;
-  QLabel* won_;  // read as the whole sentence, the name in it
+  QLabel* won_;
 };
 
 // The player has lost: name, years held, and the button that ends the program.

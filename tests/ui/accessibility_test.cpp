@@ -125,6 +125,7 @@ class AccessibilityTest : public QObject {
   void thingsAreNamedForWhatTheyAre();
   void aTurnAnnouncesTheNewsAndTheFiguresThatChanged();
   void aBattleAnnouncesTheArmies();
+  void newsOfATurnThatOpenedAWindowFollowsItsClosing();
   void tabReachesTheFiguresOnlyForAScreenReader();
   void theAcceptButtonSaysWhatItAccepts();
   void anImprovementReadsChosenOnlyWhenOkConfirmsIt();
@@ -281,6 +282,7 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
   p.control<QLineEdit>(Window::Start, "Text1")->setText("Игрок1");
   p.start();
   for (int i = 1; i <= kWindowCount; ++i) p.game().window(static_cast<Window>(i)).shown = true;
+  p.game().victory.playerName = "Игрок1";
   p.controller->refresh();
   const struct {
     Window window;
@@ -334,6 +336,10 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
            "Киллер продержался у власти 0 год(а)");
   QCOMPARE(accessible(p.control(Window::Resignation, "Label2"))->text(QAccessible::Name),
            QString());
+  QCOMPARE(accessible(p.control(Window::Victory, "Label1"))->text(QAccessible::Name),
+           "Примите поздравления от ООН! Игрок1 выиграл!!!");
+  for (const char* part : {"Label2", "Label3"})
+    QCOMPARE(accessible(p.control(Window::Victory, part))->text(QAccessible::Name), QString());
   // A heading read with its value is not read again on its own.
   QCOMPARE(accessible(p.control(Window::Main, "Label4"))->text(QAccessible::Name), QString());
   QCOMPARE(p.text(Window::Main, "Label4"), "Очки:");
@@ -390,6 +396,35 @@ void AccessibilityTest::aBattleAnnouncesTheArmies() {
   QVERIFY(p.dice.empty() && !p.dice.unexpected);
 }
 
+// A turn that summons to the UN opens its window, which is read as it opens: the turn's news
+// waits, and is said with the news of the verdict, as the figures stand then.
+void AccessibilityTest::newsOfATurnThatOpenedAWindowFollowsItsClosing() {
+  Program p;
+  p.start();
+  GameState& s = p.game().state;
+  s.conquests = 3;
+  s.warButtonEnabled = {false, false, false};
+  p.controller->refresh();
+  p.dice.push(10, 5);
+  p.dice.push(20, 2);
+  p.click(Window::Main, "Command3");
+  QVERIFY(p.visible(Window::Un));
+  const QString kept = ui::lastAnnouncement();
+  QVERIFY2(kept.contains("Месяц: 2"), qPrintable(kept));
+  ui::GameWindow* un = p.window(Window::Un);
+  un->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(un));
+  QTest::keyClick(un->focusWidget(), Qt::Key_Space);
+  QVERIFY(!p.visible(Window::Un));
+  QVERIFY(QTest::qWaitForWindowActive(p.window(Window::Main)));
+  QTRY_VERIFY(ui::lastAnnouncement() != kept);
+  const QString news = ui::lastAnnouncement();
+  QVERIFY2(news.startsWith("Сообщения: " + p.text(Window::Main, "Label1")), qPrintable(news));
+  const QString points = ". Очки: " + p.text(Window::Main, "Label5");
+  QVERIFY2(news.contains(". Месяц: 2") && news.contains(points), qPrintable(news));
+  QVERIFY(p.diceSpent());
+}
+
 // The names of the widgets that Tab walks through from the window's focus, once round.
 QStringList tabChain(ui::GameWindow* window) {
   window->activateWindow();
@@ -422,13 +457,17 @@ void AccessibilityTest::tabReachesTheFiguresOnlyForAScreenReader() {
                                "Label7", "Label9",  "Label12", "Label18"};
   QCOMPARE(withFigures, controls + figures);
   QCOMPARE(tabChain(main), controls);
-  // The government window's profile comes after its buttons.
+  // The government window's profile comes after its buttons, and the keyboard goes to the
+  // first button as the window opens.
+  QAccessible::setActive(true);
   p.click(Window::Main, "Command1");
   ui::GameWindow* government = p.window(Window::Government);
-  p.control(Window::Government, "Command1")->setFocus();
-  QAccessible::setActive(true);
+  government->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(government));
+  const QString first = QApplication::focusWidget()->objectName();
   const QStringList profile = tabChain(government);
   QAccessible::setActive(false);
+  QCOMPARE(first, "Command1");
   QCOMPARE(profile, (QStringList{"Command1", "Command2", "Command3", "Command4", "Command5",
                                  "Label2", "Label5", "Label7", "Label9", "Label11", "Label13",
                                  "Label21"}));
