@@ -12,14 +12,14 @@ constexpr long long kFirstYear = 2001;
 }  // namespace
 
 void showVictory(Game& game) {
-  game.window(Window::Victory).shown = true;
+  showWindow(game, Window::Victory);
   game.window(Window::Main).enabled = false;
   game.victory.playerName = game.playerName;
 }
 
 void showResignation(Game& game, ResignationKind kind) {
   ResignationState& r = game.resignation;
-  game.window(Window::Resignation).shown = true;
+  showWindow(game, Window::Resignation);
   if (kind == ResignationKind::Turn) game.window(Window::Main).enabled = false;
   r.playerName = game.playerName;
   r.yearsHeld = writeNumber(game.state.year - kFirstYear);

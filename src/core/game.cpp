@@ -1,5 +1,7 @@
 #include "core/game.h"
 
+#include "core/windows.h"
+
 namespace valdara {
 
 const char* const kOpeningSummary =
@@ -70,7 +72,7 @@ Game::Game(Dice& gameDice) : dice(&gameDice) {
   state.newsLine = kOpeningSummary;
   for (Country c : kCountries) countries[index(c)] = initialCountryState(c);
   for (Front f : kFronts) battles[index(f)] = initialBattleState(f);
-  window(Window::Start).shown = true;
+  showWindow(*this, Window::Start);
 }
 
 }  // namespace valdara

@@ -144,6 +144,9 @@ struct ResignationState {
 struct WindowState {
   bool shown = false;
   bool enabled = true;
+  // Where the window lies among the others: the one shown last has the highest and lies on top;
+  // 0 for a window never shown.
+  int order = 0;
 
   bool operator==(const WindowState&) const = default;
 };

@@ -12,7 +12,7 @@ bool setPlayerName(Game& game, std::string name) {
 
 bool startGame(Game& game) {
   if (!isUsable(game, Window::Start)) return false;
-  game.window(Window::Main).shown = true;
+  showWindow(game, Window::Main);
   game.window(Window::Start).shown = false;
   game.state.caption = game.state.caption + " - " + game.playerName;
   return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/game.h"
 
 namespace valdara {
@@ -11,6 +13,14 @@ bool isUsable(const Game& game, Window window);
 
 // A victory or resignation window is up: the game is over, only their buttons remain.
 bool isEndingUp(const Game& game);
+
+// Shows a window on top of every other: windows that one click brings up stack in the order the
+// rules showed them.
+void showWindow(Game& game, Window window);
+
+// The window a child window belongs to and stays over: the government window for the improvement
+// window, the main window for every other child; none for the start dialog and the main window.
+std::optional<Window> ownerOf(Window window);
 
 // Child windows are quasi-modal: opening one shows it and disables its parent (the main window,
 // or the government window for the improvement window).

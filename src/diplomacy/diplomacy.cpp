@@ -101,7 +101,7 @@ bool visitCountry(Game& game, Country country) {
   if (!isUsable(game, Window::Chooser) || !game.flagEnabled[index(country)]) return false;
   const CountryInfo& info = countryInfo(country);
   CountryState& c = game.country(country);
-  game.window(countryWindow(country)).shown = true;
+  showWindow(game, countryWindow(country));
   game.window(Window::Chooser).shown = false;
   c.mood = rollDie(game, 3);
   if (c.attitude >= info.unionLevel.enabledFrom) game.box(country, Rung::Union).enabled = true;

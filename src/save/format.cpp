@@ -94,7 +94,9 @@ Json written(const Game& g) {
   const ResignationState& r = g.resignation;
   Json windows = Json::object();
   for (int w = 1; w <= kWindowCount; ++w)
-    windows[kWindowNames[w]] = {{"shown", g.windows[w].shown}, {"enabled", g.windows[w].enabled}};
+    windows[kWindowNames[w]] = {{"shown", g.windows[w].shown},
+                                {"enabled", g.windows[w].enabled},
+                                {"order", g.windows[w].order}};
   return {{"format", kSaveFormat},
           {"version", kSaveVersion},
           {"playerName", g.playerName},
@@ -272,11 +274,20 @@ void readEndings(Fields& file, Game& g) {
   g.resignation.yearsWordOpaque = r.flag("yearsWordOpaque");
 }
 
+int readOrder(Fields& window) {
+  const long long order = window.number("order");
+  if (order < 0 || order > std::numeric_limits<int>::max())
+    refuse("поле «" + window.path("order") + "» вне допустимых пределов");
+  return static_cast<int>(order);
+}
+
 void readWindows(Fields windows, Game& g) {
   for (int w = 1; w <= kWindowCount; ++w) {
     Fields window = windows.object(kWindowNames[w]);
     g.windows[w].shown = window.flag("shown");
     g.windows[w].enabled = window.flag("enabled");
+    // Files of the first games kept no stacking order: their windows stack by number.
+    if (window.json().contains("order")) g.windows[w].order = readOrder(window);
   }
 }
 

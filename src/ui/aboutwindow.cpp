@@ -11,7 +11,7 @@ namespace valdara::ui {
 
 namespace {
 const LabelStyle kCredit{.font = kSans975};
-const LabelStyle kContact{.background = kCrimson};
+const LabelStyle kOnWindowColour{.background = kCrimson};
 }  // namespace
 
 AboutWindow::AboutWindow(Controller& c)
@@ -43,16 +43,16 @@ AboutWindow::AboutWindow(Controller& c)
       {"Label8", "Марта Калниня", twips(120, 720, 1215, 255)},
   };
   for (const auto& author : authors) {
-    QLabel* label = makeLabel(frame, author.id, author.name, author.place, {});
+    QLabel* label = makeLabel(frame, author.id, author.name, author.place, kOnWindowColour);
     setTip(label, "О нас");
   }
-  setTip(makeLabel(w, "Label9", "valdara.example", twips(120, 1800, 1695, 255), kContact),
+  setTip(makeLabel(w, "Label9", "valdara.example", twips(120, 1800, 1695, 255), kOnWindowColour),
              "Контакты");
   setTip(makeLabel(w, "Label10", "balticgames.example", twips(120, 2040, 2055, 255),
-                       kContact),
+                       kOnWindowColour),
              "контакты");
   setTip(makeLabel(w, "Label11", "hello@valdara.example", twips(120, 2280, 1935, 255),
-                       kContact),
+                       kOnWindowColour),
              "Контакты");
   auto* ok = makeButton(w, "Command1", "OK", twips(2400, 1920, 1095, 375));
   connect(ok, &QPushButton::clicked, this, [&c] { c.act(closeAbout); });

@@ -3,20 +3,36 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/windows.h"
 
 #include "ui/accessibility.h"
 #include "ui/gamewindow.h"
+#include "ui/focusring.h"
+#include "ui/inputguard.h"
 #include "ui/windows.h"
 
 namespace valdara::ui {
 
 Controller::Controller(Dice& dice, std::function<void()> quit)
-    : game_(dice), quit_(std::move(quit)) {
+    : game_(dice), quit_(std::move(quit)), inputGuard_(new InputGuard(qApp)),
+      focusRing_(new FocusRing(qApp)) {
   if (!quit_) quit_ = [] { QApplication::quit(); };
+  qApp->installEventFilter(inputGuard_);
+  qApp->installEventFilter(focusRing_);
   installAccessibility();
 }
 
-Controller::~Controller() = default;
+Controller::~Controller() {
+  qApp->removeEventFilter(inputGuard_);
+  qApp->removeEventFilter(focusRing_);
+  delete inputGuard_;
+  delete focusRing_;
+}
 
 void Controller::replaceGame(const Game& loaded) {
   Dice* dice = game_.dice;
@@ -28,30 +44,64 @@ void Controller::replaceGame(const Game& loaded) {
 
 GameWindow* Controller::create(Window id) {
   auto& slot = windows_[index(id)];
-  if (!slot) slot = createWindow(id, *this);
+  if (!slot) {
+    slot = createWindow(id, *this);
+  }
   return slot.get();
 }
 
-// The main window stands near the top-left corner; every other window opens over its middle.
+// A child window is transient for its owner: the window manager keeps it above the owner,
+// minimises it with the owner and never gives it a task-bar entry of its own.
+void Controller::keepOverOwner(GameWindow* window) {
+  const std::optional<Window> owner = ownerOf(window->id());
+  if (!owner) return;
+  GameWindow* ownerWindow = create(*owner);
+  if (!ownerWindow) return;
+  window->winId();
+  ownerWindow->winId();
+  if (window->windowHandle()->transientParent() != ownerWindow->windowHandle())
+    window->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+}
+
+// The main window's client area stands near the top-left corner; every other window opens over
+// the middle of its owner, or below an ending window already up so that both can be read; all of
+// them inside the screen's available area, where every control can be reached.
 void Controller::place(GameWindow* window) {
   window->layout()->activate();  // the fixed size is known before the window first shows
-  if (window->id() == Window::Main) {
-    window->move(27, 41);
-    return;
-  }
   const GameWindow* main = existing(Window::Main);
-  QRect area = main && main->isVisible() ? main->frameGeometry()
-                                          : QApplication::primaryScreen()->availableGeometry();
+  const QScreen* screen = main ? main->screen() : QApplication::primaryScreen();
+  const QRect available = screen->availableGeometry();
   QRect frame = window->frameGeometry();
-  frame.moveCenter(area.center());
-  window->move(frame.topLeft().x(), std::max(frame.topLeft().y(), area.top()));
+  if (window->id() == Window::Main) {
+    // The frame lies around the client area; the menu bar lies above it, inside the window.
+    const QPoint client = window->client()->mapTo(window, QPoint(0, 0));
+    const QPoint margin = window->geometry().topLeft() - frame.topLeft();
+    frame.moveTopLeft(QPoint(27, 41) - client - margin);
+  } else {
+    const bool overMain = main && main->isVisible();
+    frame.moveCenter(overMain ? main->frameGeometry().center() : available.center());
+    for (Window other : {Window::Victory, Window::Resignation}) {
+      const GameWindow* ending = existing(other);
+      if (other == window->id() || !ending || !ending->isVisible()) continue;
+      const QRect up = ending->frameGeometry();
+      frame.moveTop(up.bottom() + 1);
+      if (frame.bottom() > available.bottom()) frame.moveBottom(up.top() - 1);
+    }
+  }
+  frame.moveRight(std::min(frame.right(), available.right()));
+  frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+  frame.moveLeft(std::max(frame.left(), available.left()));
+  frame.moveTop(std::max(frame.top(), available.top()));
+  window->move(frame.topLeft());
 }
 
 GameWindow* Controller::synced(Window id) {
   GameWindow* window = create(id);
   if (!window) return nullptr;
   window->sync(game_);
+  const bool enabling = game_.window(id).enabled && !window->isEnabled();
   window->setEnabled(game_.window(id).enabled);
+  if (enabling && window->isVisible()) inputGuard_->becameUsable(window->windowHandle());
   return window;
 }
 
@@ -70,23 +120,61 @@ void Controller::refresh() {
     quit_();
     return;
   }
+  std::vector<GameWindow*> opening;
   for (int i = 1; i <= kWindowCount; ++i) {
     const Window id = static_cast<Window>(i);
     const WindowState& state = game_.window(id);
     if (!windows_[i] && !state.shown) continue;
     GameWindow* window = synced(id);
     if (!window) continue;
-    if (state.shown && !window->isVisible()) {
-      place(window);
-      opened_ = true;
-      window->show();
-      window->raise();
-      window->activateWindow();
-    } else if (!state.shown && window->isVisible()) {
-      window->hide();
-    }
+    if (state.shown && !window->isVisible())
+      opening.push_back(window);
+    else if (!state.shown && window->isVisible())
+      close(window);
   }
+  // The window the rules showed last comes up last, on top of the others.
+  std::stable_sort(opening.begin(), opening.end(), [this](GameWindow* a, GameWindow* b) {
+    return game_.window(a->id()).order < game_.window(b->id()).order;
+  });
+  for (GameWindow* window : opening) open(window);
   handOverKeyboard();
+}
+
+void Controller::open(GameWindow* window) {
+  openers_[index(window->id())] = QApplication::focusWidget();
+  keepOverOwner(window);
+  place(window);
+  opened_ = true;
+  window->show();
+  window->raise();
+  window->activateWindow();
+  inputGuard_->becameUsable(window->windowHandle());
+}
+
+void Controller::close(GameWindow* window) {
+  window->hide();
+  returnFocus(window->id());
+}
+
+// Back to the control that opened the window, or to the control that opened the window it was
+// opened from (a country window's flag lies in the chooser, which is gone); where none of them can
+// be used, such as a war button whose land was won, to a place where a stray Space does nothing.
+void Controller::returnFocus(Window closed) {
+  const std::optional<Window> owner = ownerOf(closed);
+  if (!owner) return;
+  GameWindow* ownerWindow = existing(*owner);
+  if (!ownerWindow || !ownerWindow->isVisible()) return;
+  QWidget* opener = openers_[index(closed)];
+  for (int hops = 0; opener && hops < kWindowCount; ++hops) {
+    if (opener->window() == ownerWindow) break;
+    const auto* from = qobject_cast<const GameWindow*>(opener->window());
+    opener = from ? openers_[index(from->id())].data() : nullptr;
+  }
+  const bool usable = opener && opener->window() == ownerWindow &&
+                      opener->isVisibleTo(ownerWindow) && opener->isEnabled() &&
+                      game_.window(*owner).enabled;
+  QWidget* target = usable ? opener : ownerWindow->harmlessFocus();
+  target->setFocus(Qt::OtherFocusReason);
 }
 
 void Controller::announceAction() {

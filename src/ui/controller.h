@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -11,6 +13,8 @@
 namespace valdara::ui {
 
 class GameWindow;
+class FocusRing;
+class InputGuard;
 
 // Passes each click to one rule of the game, then makes every window show what the game holds:
 // windows come into being on first use (the main window while the start dialog waits for the
@@ -49,10 +53,16 @@ class Controller {
 
  private:
   GameWindow* create(Window id);
+  // Keeps a child window over the window it belongs to, whatever the window manager is asked.
+  void keepOverOwner(GameWindow* window);
+  void open(GameWindow* window);
+  void close(GameWindow* window);
   // Builds the window on first use and copies the game into it.
   GameWindow* synced(Window id);
   void place(GameWindow* window);
   void handOverKeyboard();
+  // Gives the keyboard back to the control that opened a closed window, if it can still be used.
+  void returnFocus(Window closed);
   // Tells a screen reader's listener what the action changed.
   void announceAction();
 
@@ -60,6 +70,10 @@ class Controller {
   std::function<void()> quit_;
   std::function<void(const Game&)> changed_;
   std::array<std::unique_ptr<GameWindow>, kWindowCount + 1> windows_;
+  // The control that had the keyboard when each window opened.
+  std::array<QPointer<QWidget>, kWindowCount + 1> openers_;
+  InputGuard* inputGuard_;
+  FocusRing* focusRing_;
   bool busy_ = false;
   bool opened_ = false;  // whether the last refresh showed a window
   bool quitting_ = false;

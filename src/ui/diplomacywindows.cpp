@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 #include "diplomacy/countries.h"
 #include "diplomacy/diplomacy.h"
@@ -54,11 +55,11 @@ class FlagButton : public QAbstractButton {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    // Like a picture box: the picture centred and clipped to the box; a press nudges it.
+    // Like a flag's picture box: the whole cloth in view; a press nudges it.
     const QPixmap& shown = isEnabled() ? picture_ : grey_;
     if (!shown.isNull()) {
-      QRect target(QPoint(0, 0), shown.deviceIndependentSize().toSize());
-      target.moveCenter(rect().center());
+      QRect target = QStyle::alignedRect(layoutDirection(), kFlagAlignment,
+                                         shown.deviceIndependentSize().toSize(), rect());
       if (isDown()) target.translate(1, 1);
       painter.drawPixmap(target, shown);
     }
@@ -209,7 +210,7 @@ CountryWindow::CountryWindow(Controller& c, Country country)
   const CountryInfo& info = countryInfo(country);
   const CountryPlaces& p = kCountryPlaces[index(country)];
   setAccessibleName(info.name);
-  QLabel* flag = makePicture(w, info.flagName, flagPicture(country), at(p.flag, 975, 975));
+  QLabel* flag = makeFlag(w, info.flagName, country, at(p.flag, 975, 975));
   flag->setAccessibleName(info.name);
   makeLabel(w, "Label1", "Страна:", at(p.label1, 735, 255), kLabel);
   makeLabel(w, "Label2", info.name, at(p.label2, 1695, 255), kLabel);

@@ -17,13 +17,14 @@ const LabelStyle kOnBlack{.foreground = kYellow, .background = kBlack, .font = k
 VictoryWindow::VictoryWindow(Controller& c)
     : GameWindow(Window::Victory, c, Kind::Child, {4590, 4575}, kCrimson, "Поздравляем!!!") {
   QWidget* w = client();
-  makePicture(w, "Picture1", "emblem_un", twips(1200, 120, 1815, 1575), "ООН");
+  makePicture(w, "Picture1", "emblem_un", twips(1200, 120, 1815, 1575))
+      ->setAccessibleName("ООН");
   greeting_ = makeLabel(w, "Label1", "Примите поздравления от ООН!", twips(720, 1800, 3375, 735),
-                        {.foreground = kYellow, .font = {13.5}, .wrap = true, .centred = true});
+                        {.foreground = kYellow, .font = {13.5}, .wrap = true});
   name_ = makeLabel(w, "Label2", {}, twips(720, 2520, 3375, 615),
-                    {.foreground = kYellow, .font = {24, false, true}, .centred = true});
+                    {.foreground = kYellow, .font = {24, false, true}, .breakWords = true});
   won_ = makeLabel(w, "Label3", "выиграл!!!", twips(720, 3120, 3375, 615),
-                   {.foreground = kYellow, .font = {24}, .centred = true});
+                   {.foreground = kYellow, .font = {24}});
   // A screen reader reads the words as one piece, not a lone name: a screen reader reading the
   // window as it opens leaves out a piece of fewer than three words.
   readOnlyWithItsValues(name_);
@@ -31,6 +32,9 @@ VictoryWindow::VictoryWindow(Controller& c)
   auto* ok = makeButton(w, "Command1", "ОК", twips(1320, 3840, 1815, 495));
   connect(ok, &QPushButton::clicked, this,
           [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Victory); }); });
+  // The keyboard waits on the window, not on the button that ends the game: a Space meant for
+  // the window before must not end it unread. Tab reaches the button.
+  harmlessFocus()->setFocus();
 }
 
 void VictoryWindow::sync(const Game& game) {
@@ -46,7 +50,7 @@ ResignationWindow::ResignationWindow(Controller& c)
             kOnBlack);
   makeLine(w, "Line1", {120, 480}, {5040, 480}, kYellow);
   LabelStyle wrapping = kOnBlack;
-  wrapping.wrap = true;
+  wrapping.breakWords = true;
   name_ = makeLabel(w, "Label2", "Киллер", twips(240, 600, 975, 855), wrapping);
   held_ = makeLabel(w, "Label3", "продержался у власти", twips(1320, 600, 2415, 375), kOnBlack);
   years_ = makeLabel(w, "Label4", "0", twips(3840, 600, 855, 255), kOnBlack);
@@ -57,6 +61,7 @@ ResignationWindow::ResignationWindow(Controller& c)
   auto* quit = makeButton(w, "Command1", "Покинуть игру...", twips(1320, 1080, 1935, 375));
   connect(quit, &QPushButton::clicked, this,
           [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Resignation); }); });
+  harmlessFocus()->setFocus();
 }
 
 void ResignationWindow::sync(const Game& game) {

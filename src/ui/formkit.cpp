@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -18,6 +19,7 @@
 
 // The pictures are compiled into our static library; its resources register only when asked.
 static void registerPictures() { Q_INIT_RESOURCE(assets); }
+static void registerIcons() { Q_INIT_RESOURCE(icons); }
 
 namespace valdara::ui {
 
@@ -45,6 +47,36 @@ class PictureBox : public QLabel {
                                              pix.deviceIndependentSize().toSize(), contentsRect());
     painter.setClipRect(contentsRect());
     painter.drawPixmap(target, pix);
+  }
+};
+
+// A label whose words break anywhere when they must: a long name is never cut at the sides,
+// only its lines that do not fit at the bottom are left out.
+class WordBreakingLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QRect box = contentsRect();
+    QTextLayout layout(text(), font());
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int whole = 0;
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(box.width());
+      if (y + line.height() > box.height() + 1) break;
+      line.setPosition(QPointF(0, y));
+      y += line.height();
+      ++whole;
+    }
+    layout.endLayout();
+    for (int i = 0; i < whole; ++i) layout.lineAt(i).draw(&painter, box.topLeft());
   }
 };
 
@@ -87,6 +119,15 @@ void paintBevel(QPainter& painter, const QRect& r, const QColor& face, bool sunk
   if (!enabled) painter.fillRect(r, QColor(255, 255, 255, 60));
 }
 
+// A control that cannot be used: its colour fades two thirds of the way to a light grey, and its
+// caption turns dark grey, still easy to read on it.
+QColor muted(const QColor& colour) {
+  constexpr int kGrey = 0xD8;
+  return QColor((colour.red() + 2 * kGrey) / 3, (colour.green() + 2 * kGrey) / 3,
+                (colour.blue() + 2 * kGrey) / 3);
+}
+const QColor kMutedCaption(0x55, 0x55, 0x55);
+
 void paintFocus(QPainter& painter, const QRect& r) {
   QPen pen(Qt::black, 1, Qt::DotLine);
   painter.setPen(pen);
@@ -126,6 +167,14 @@ const char* flagPicture(Country country) {
 }
 
 void installDesignFonts() { QApplication::setFont(designFont(kDialogFont)); }
+
+void installWindowIcon() {
+  registerIcons();
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128})
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
+}
 
 QFont designFont(FontSpec spec) {
   // The installed sans is asked for by name: a substitution for the designs' "MS Sans Serif"
@@ -187,12 +236,12 @@ void setCaption(QWidget* window, const QString& caption) {
 
 QLabel* makeLabel(QWidget* parent, const char* id, const QString& text, QRect place,
                   const LabelStyle& style) {
-  auto* label = new QLabel(parent);
+  auto* label = style.breakWords ? new WordBreakingLabel(parent) : new QLabel(parent);
   label->setObjectName(id);
   label->setTextFormat(Qt::PlainText);  // a player's name is never markup
   label->setGeometry(place);
   label->setFont(designFont(style.font));
-  label->setWordWrap(style.wrap);
+  label->setWordWrap(style.wrap || style.breakWords);
   label->setAlignment((style.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
   label->setContentsMargins(0, 0, 0, 0);
   QPalette palette = label->palette();
@@ -239,6 +288,13 @@ QLabel* makePicture(QWidget* parent, const char* id, const QString& pictureName,
     box->setAccessibleName(toolTip);
   }
   return box;
+}
+
+QLabel* makeFlag(QWidget* parent, const char* id, Country country, QRect place,
+                 const QString& toolTip) {
+  QLabel* flag = makePicture(parent, id, flagPicture(country), place, toolTip);
+  flag->setAlignment(kFlagAlignment);
+  return flag;
 }
 
 QWidget* makeLine(QWidget* parent, const char* id, QPoint from, QPoint to, unsigned colour) {
@@ -330,13 +386,15 @@ void TreatyBoxButton::paintEvent(QPaintEvent*) {
   const bool ticked = checkState() == Qt::Checked;
   const bool grey = checkState() == Qt::PartiallyChecked;
   // A ticked box is pressed in and a shade darker, so it reads as ticked even when disabled.
-  const QColor face = grey ? QColor(0xC0, 0xC0, 0xC0) : ticked ? colour_.darker(110) : colour_;
+  const QColor colour = isEnabled() ? colour_ : muted(colour_);
+  const QColor face = grey ? QColor(0xC0, 0xC0, 0xC0) : ticked ? colour.darker(110) : colour;
   paintBevel(painter, r, face, ticked || isDown(), true);
   if (grey) {
     painter.fillRect(r.adjusted(1, 1, -1, -1), QBrush(QColor(0x80, 0x80, 0x80), Qt::BDiagPattern));
   }
   const int shift = ticked ? 1 : 0;
-  // Black on every colour of the ladder.
+  // Black on every colour of the ladder; a muted box's caption greys with it, but its tick stays
+  // black, so a ticked box still reads as ticked.
   painter.setPen(QColor(Qt::black));
   if (ticked) {
     // A tick at the left edge, drawn as two strokes so it needs no glyph from the font.
@@ -349,6 +407,7 @@ void TreatyBoxButton::paintEvent(QPaintEvent*) {
     painter.restore();
   }
   painter.setFont(captionFont());
+  if (!isEnabled()) painter.setPen(kMutedCaption);
   painter.drawText(captionRoom(), Qt::AlignCenter, text());
   if (hasFocus()) paintFocus(painter, r);
 }

@@ -49,17 +49,25 @@ inline const FontSpec kSans975{9.75};
 
 // Makes the designs' dialog font every control's default; call once at start-up.
 void installDesignFonts();
+// The game's own icon on every window's title bar and in the window switcher.
+void installWindowIcon();
 
 // A picture of the game, decoded once; the @2x drawing on high-density screens.
 QPixmap picture(const QString& name);
 // The name of a country's flag picture; the chooser, the country, battle and UN windows share it.
 const char* flagPicture(Country country);
+// A flag's cloth flies at the top of its pole: in a square box the picture stands at the top, so
+// the whole cloth shows and only the foot of the pole is cut.
+inline constexpr Qt::Alignment kFlagAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
 struct LabelStyle {
   unsigned foreground = 0x000000;
   std::optional<unsigned> background;  // none: transparent
   FontSpec font = kDialogFont;
   bool wrap = false;
+  // A word longer than the box breaks where it must, as a player's name of any length does;
+  // only whole lines are shown.
+  bool breakWords = false;
   bool centred = false;
   bool border = false;
 };
@@ -72,6 +80,9 @@ QPushButton* makeButton(QWidget* parent, const char* id, const QString& caption,
 // onto it; the tool tip is its description and, until a better one is given, its name.
 QLabel* makePicture(QWidget* parent, const char* id, const QString& pictureName, QRect place,
                     const QString& toolTip = {}, std::optional<unsigned> background = {});
+// A country's flag in a square picture box, the whole cloth in view.
+QLabel* makeFlag(QWidget* parent, const char* id, Country country, QRect place,
+                 const QString& toolTip = {});
 // A straight line from one point to another, in twips.
 QWidget* makeLine(QWidget* parent, const char* id, QPoint from, QPoint to, unsigned colour);
 

@@ -21,6 +21,9 @@ class GameWindow : public QMainWindow {
   Window id() const { return id_; }
   QWidget* client() const { return client_; }
   virtual void sync(const Game& game) = 0;
+  // Where the keyboard goes when nothing better can take it: a place where a stray Space or
+  // Enter does nothing.
+  virtual QWidget* harmlessFocus() const { return client_; }
 
  protected:
   // Child windows close only through their own control: a window manager's close request would

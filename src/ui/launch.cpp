@@ -42,6 +42,7 @@ int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& sta
   QGuiApplication::setDesktopFileName(VALDARA_APP_ID);
   QApplication::setQuitOnLastWindowClosed(false);
   installDesignFonts();
+  installWindowIcon();
   RandomDice dice;
   // Made before the controller and so gone after it: the last game is on disk before we end.
   Autosaver autosaver(autosavePath(), reportAutosaveFailure);

@@ -62,6 +62,8 @@ MainWindow::MainWindow(Controller& c)
                                       approval_, troops_});
 }
 
+QWidget* MainWindow::harmlessFocus() const { return news_; }
+
 void MainWindow::buildMenus() {
   Controller& c = controller();
   struct Item {

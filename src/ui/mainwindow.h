@@ -16,6 +16,8 @@ class MainWindow : public GameWindow {
  public:
   explicit MainWindow(Controller& controller);
   void sync(const Game& game) override;
+  // The summary text: it tells what just happened, and a key pressed there changes nothing.
+  QWidget* harmlessFocus() const override;
 
  private:
   void buildMenus();

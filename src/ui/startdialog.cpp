@@ -40,6 +40,8 @@ StartDialog::StartDialog(Controller& c)
   setTabOrder(name_, ok);
   setTabOrder(ok, cancel);
   name_->setFocus();
+  // Typing a name replaces the default one rather than joining it.
+  name_->selectAll();
   // While the player reads this dialog and types a name, the main window is built, so that "ОК"
   // has only to show it; not before the dialog's first paint, which it would hold back.
   client()->installEventFilter(this);

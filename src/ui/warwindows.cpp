@@ -52,9 +52,8 @@ BattleWindow::BattleWindow(Controller& c, Front front)
   makePicture(flags, controlName("Picture2", 2), "flag_latvia", twips(0, 0, 1095, 735))
       ->setAccessibleName("Латвия");
   // The enemy's flag reaches above the frame, which clips it, as it was designed.
-  makePicture(flags, controlName(info.enemyFlag, info.enemyFlagIndex),
-              flagPicture(info.country), twips(1080, -120, 975, 975),
-              countryInfo(info.country).flagToolTip)
+  makeFlag(flags, controlName(info.enemyFlag, info.enemyFlagIndex), info.country,
+           twips(1080, -120, 975, 975), countryInfo(info.country).flagToolTip)
       ->setAccessibleName(countryInfo(info.country).name);
   readOnlyWithItsValues(
       makeLabel(w, "Label4", "Армий:", twips(840, 2040, 735, 255), {.foreground = kYellow}));
@@ -111,10 +110,10 @@ UnWindow::UnWindow(Controller& c)
   makePicture(w, "Picture1", "emblem_un", twips(240, 960, 1815, 1575))->setAccessibleName("ООН");
   makeLabel(w, "Label2", "Активные участники форума:", twips(120, 2640, 1935, 615),
             {.font = kSans975, .wrap = true});
-  makePicture(w, "Picture3", flagPicture(Country::Russia), twips(120, 3240, 975, 975),
+  makeFlag(w, "Picture3", Country::Russia, twips(120, 3240, 975, 975),
               countryInfo(Country::Russia).flagToolTip)
       ->setAccessibleName(countryInfo(Country::Russia).name);
-  makePicture(w, "Picture7", flagPicture(Country::Usa), twips(120, 4320, 975, 975),
+  makeFlag(w, "Picture7", Country::Usa, twips(120, 4320, 975, 975),
               countryInfo(Country::Usa).flagToolTip)
       ->setAccessibleName(countryInfo(Country::Usa).name);
   makeLabel(w, "Label3", kRussiaStatement, twips(2520, 240, 2775, 2655), kStatement);

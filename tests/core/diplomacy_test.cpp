@@ -258,6 +258,7 @@ TEST_F(DiplomacyTest, OpeningAndClosingTheChooserOnlyMovesWindows) {
   Game expected = game;
   ASSERT_TRUE(openDiplomacy(game));
   expected.window(Window::Chooser).shown = true;
+  expected.window(Window::Chooser).order = game.window(Window::Main).order + 1;  // on top
   expected.window(Window::Main).enabled = false;
   expectGame(expected);
 
@@ -273,6 +274,7 @@ TEST_F(DiplomacyTest, AVisitShowsTheCountryAndDrawsOnlyTheMood) {
   dice.push(3, 2);
   ASSERT_TRUE(visitCountry(game, Country::Ukraine));
   expected.window(Window::Ukraine).shown = true;
+  expected.window(Window::Ukraine).order = game.window(Window::Chooser).order + 1;  // on top
   expected.window(Window::Chooser).shown = false;
   expected.country(Country::Ukraine).mood = 2;
   expectGame(expected);

@@ -15,7 +15,7 @@ bool activate(Program& p, Window id) {
   QWidget* w = p.window(id);
   if (!w) return false;
   w->activateWindow();
-  return QTest::qWaitForWindowActive(w);
+  return valdara::test::holdsKeyboard(w);
 }
 
 void openGovernmentByKey(Program& p) {

@@ -19,7 +19,7 @@ class Keyboard : public QObject {
   // Whether `id` is up and holds the keyboard, as the window system gives it to a new window.
   static bool hasKeyboard(const Program& p, Window id) {
     QWidget* window = p.window(id);
-    return window && QTest::qWaitForWindowActive(window) && QApplication::activeWindow() == window;
+    return valdara::test::holdsKeyboard(window);
   }
 
   static QString focused() {
@@ -92,6 +92,11 @@ class Keyboard : public QObject {
       p.controller->refresh();
     }
     QVERIFY(hasKeyboard(p, static_cast<Window>(window)));
+    if (window == index(Window::Victory) || window == index(Window::Resignation)) {
+      // An ending opens with the keyboard on the window, not on the button that ends the game.
+      QCOMPARE(focused(), QString("Form%1Client").arg(window));
+      QVERIFY(type(Qt::Key_Tab));
+    }
     QStringList walked = {focused()};
     for (int i = 0; i < order.size(); ++i) {
       QVERIFY(type(Qt::Key_Tab));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -47,6 +48,13 @@ inline bool keyboardFollowsActivation() {
       QSKIP("keys and window activation are tested on the offscreen platform only, where a "   \
             "window holds the keyboard as soon as it asks");                                   \
   } while (false)
+
+// Whether the window has the keyboard, waiting for the window system to hand it over. A child
+// window counts as active to Qt while the window it is transient for is, so waiting for it to be
+// active is not enough: the application's active window must be it.
+inline bool holdsKeyboard(const QWidget* window) {
+  return window && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
 
 // The texts were fitted to Liberation Sans. With another font the tests of fit would fail, or
 // pass, for a reason that is no fault of the game: a test that measures texts first makes sure

@@ -1,0 +1,70 @@
+#include "ui/inputguard.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QWidget>
+#include <QWindow>
+
+namespace valdara::ui {
+
+void InputGuard::becameUsable(const QWindow* window) {
+  if (window) usableSince_[window] = ++moment_;
+}
+
+bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+      // A press reaches the window before the control under the mouse: judged once, there.
+      if (watched->isWindowType()) return dropsMouse(static_cast<QWindow*>(watched), event);
+      return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return dropsKey(watched, event);
+    default:
+      return false;
+  }
+}
+
+bool InputGuard::dropsMouse(const QWindow* window, QEvent* event) {
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (event->type() == QEvent::MouseButtonPress) {
+    const quint64 time = mouse->timestamp();
+    const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // The window became usable after the last press, and this press follows that one as the
+    // second click of a double-click does.
+    const bool drop = pressedBefore_ && usableSince_.value(window) > lastPressMoment_ &&
+                      time >= lastPressTime_ && time - lastPressTime_ < interval;
+    pressedBefore_ = true;
+    lastPressTime_ = time;
+    lastPressMoment_ = moment_;
+    droppedButtons_.setFlag(mouse->button(), drop);
+    return drop;
+  }
+  const bool drop = droppedButtons_.testFlag(mouse->button());
+  if (event->type() == QEvent::MouseButtonRelease) droppedButtons_.setFlag(mouse->button(), false);
+  return drop;
+}
+
+bool InputGuard::dropsKey(QObject* watched, QEvent* event) {
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+    keyDownMoment_[key->key()] = moment_;
+    return false;
+  }
+  // A repeat or the release of a key that went down before its window could be used.
+  const QWindow* window = nullptr;
+  if (watched->isWindowType())
+    window = static_cast<QWindow*>(watched);
+  else if (watched->isWidgetType())
+    window = static_cast<QWidget*>(watched)->window()->windowHandle();
+  if (!window) return false;
+  const auto down = keyDownMoment_.constFind(key->key());
+  const quint64 since = usableSince_.value(window);
+  return since > 0 && (down == keyDownMoment_.constEnd() || *down < since);
+}
+
+}  // namespace valdara::ui
