@@ -352,7 +352,7 @@ void AccessibilityTest::aTurnAnnouncesTheNewsAndTheFiguresThatChanged() {
   p.start();
   ui::GameWindow* main = p.window(Window::Main);
   main->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(main));
+  QVERIFY(holdsKeyboard(main));
   QWidget* endTurn = p.control(Window::Main, "Command3");
   endTurn->setFocus();
   p.dice.push(10, 5);
@@ -374,7 +374,7 @@ void AccessibilityTest::aBattleAnnouncesTheArmies() {
   p.click(Window::Main, "Command6");
   ui::GameWindow* battle = p.window(Window::BattleEstonia);
   battle->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(battle));
+  QVERIFY(holdsKeyboard(battle));
   p.dice.push(5, 5);
   p.dice.push(5, 1);
   QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
@@ -388,7 +388,7 @@ void AccessibilityTest::aBattleAnnouncesTheArmies() {
   p.dice.push(5, 1);
   QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
   QVERIFY(!p.visible(Window::BattleEstonia));
-  QVERIFY(QTest::qWaitForWindowActive(p.window(Window::Main)));
+  QVERIFY(holdsKeyboard(p.window(Window::Main)));
   QTRY_VERIFY(ui::lastAnnouncement() != "Армий Латвии: 1");
   const QString news = ui::lastAnnouncement();
   QVERIFY2(news.startsWith("Армий Эстонии: 0. Сообщения: "), qPrintable(news));
@@ -413,10 +413,10 @@ void AccessibilityTest::newsOfATurnThatOpenedAWindowFollowsItsClosing() {
   QVERIFY2(kept.contains("Месяц: 2"), qPrintable(kept));
   ui::GameWindow* un = p.window(Window::Un);
   un->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(un));
+  QVERIFY(holdsKeyboard(un));
   QTest::keyClick(un->focusWidget(), Qt::Key_Space);
   QVERIFY(!p.visible(Window::Un));
-  QVERIFY(QTest::qWaitForWindowActive(p.window(Window::Main)));
+  QVERIFY(holdsKeyboard(p.window(Window::Main)));
   QTRY_VERIFY(ui::lastAnnouncement() != kept);
   const QString news = ui::lastAnnouncement();
   QVERIFY2(news.startsWith("Сообщения: " + p.text(Window::Main, "Label1")), qPrintable(news));
@@ -428,7 +428,7 @@ void AccessibilityTest::newsOfATurnThatOpenedAWindowFollowsItsClosing() {
 // The names of the widgets that Tab walks through from the window's focus, once round.
 QStringList tabChain(ui::GameWindow* window) {
   window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window)) return {"the window is not active"};
+  if (!holdsKeyboard(window)) return {"the window is not active"};
   QStringList chain;
   QWidget* first = QApplication::focusWidget();
   QWidget* at = first;
@@ -463,7 +463,7 @@ void AccessibilityTest::tabReachesTheFiguresOnlyForAScreenReader() {
   p.click(Window::Main, "Command1");
   ui::GameWindow* government = p.window(Window::Government);
   government->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(government));
+  QVERIFY(holdsKeyboard(government));
   const QString first = QApplication::focusWidget()->objectName();
   const QStringList profile = tabChain(government);
   QAccessible::setActive(false);

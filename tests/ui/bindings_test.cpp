@@ -222,7 +222,7 @@ std::vector<Binding> bindings() {
 bool activate(QWidget* window) {
   window->activateWindow();
   QApplication::setActiveWindow(window);
-  return QTest::qWaitForWindowActive(window);
+  return holdsKeyboard(window);
 }
 
 }  // namespace

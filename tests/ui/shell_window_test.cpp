@@ -27,7 +27,7 @@ class ShellWindows : public QObject {
     QVERIFY(w);
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(valdara::test::holdsKeyboard(w));
   }
 
  private slots:
