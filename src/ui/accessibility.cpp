@@ -91,6 +91,29 @@ class LabelAccessible : public QAccessibleWidget {
   QLabel* label() const { return static_cast<QLabel*>(widget()); }
 };
 
+QAccessibleInterface* heldNewsIn(const QWidget* window);
+
+// A window of the game, with the news held in it as its last line, if any (see Announcer).
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(GameWindow* window)
+      : QAccessibleWidget(window, window->id() == Window::Main ? QAccessible::Window
+                                                                : QAccessible::Dialog) {}
+
+  int childCount() const override { return QAccessibleWidget::childCount() + (held() ? 1 : 0); }
+  QAccessibleInterface* child(int index) const override {
+    return index == QAccessibleWidget::childCount() ? held() : QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const QAccessibleInterface* news = held();
+    return news && child == news ? QAccessibleWidget::childCount()
+                                 : QAccessibleWidget::indexOfChild(child);
+  }
+
+ private:
+  QAccessibleInterface* held() const { return heldNewsIn(widget()); }
+};
+
 bool ofTheGame(const QWidget* widget) {
   return !widget->objectName().startsWith(QLatin1String("qt_")) &&
          qobject_cast<const GameWindow*>(widget->window());
@@ -105,9 +128,7 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget))
     return new RuledButtonAccessible(button);
   if (auto* label = qobject_cast<QLabel*>(widget)) return new LabelAccessible(label);
-  if (auto* window = qobject_cast<GameWindow*>(widget))
-    return new QAccessibleWidget(
-        window, window->id() == Window::Main ? QAccessible::Window : QAccessible::Dialog);
+  if (auto* window = qobject_cast<GameWindow*>(widget)) return new WindowAccessible(window);
   return nullptr;
 }
 
@@ -116,7 +137,10 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object) {
 // nothing, and the keyboard stays where it was.
 class NewsInterface : public QAccessibleInterface {
  public:
-  NewsInterface(QWidget* window, const QString& text) : window_(window), text_(text) {}
+  // Held news is no moment of attention but the window's last line, under its own words.
+  enum class Kind { Attention, Held };
+  NewsInterface(QWidget* window, const QString& text, Kind kind = Kind::Attention)
+      : window_(window), text_(text), kind_(kind) {}
 
   bool isValid() const override { return !window_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -132,18 +156,22 @@ class NewsInterface : public QAccessibleInterface {
     return t == QAccessible::Name ? text_ : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return window_ ? window_->frameGeometry() : QRect(); }
+  QRect rect() const override {
+    if (!window_) return {};
+    const QRect frame = window_->frameGeometry();
+    return kind_ == Kind::Attention ? frame : QRect(frame.left(), frame.bottom(), frame.width(), 1);
+  }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
     QAccessible::State s;
-    s.focusable = true;
-    s.focused = true;
+    s.focusable = s.focused = kind_ == Kind::Attention;
     return s;
   }
 
  private:
   QPointer<QWidget> window_;
   QString text_;
+  Kind kind_;
 };
 
 // The news of the last action. Qt 6.4 reports a changed name or description to a screen reader
@@ -190,6 +218,9 @@ class Announcer : public QObject {
     if (windowOpened) {
       last_ = waiting_;
       waiting_.clear();
+      hold(last_);
+    } else {
+      hold({});
     }
     speakWhenReady();
     if (!waiting_.isEmpty()) {
@@ -199,6 +230,10 @@ class Announcer : public QObject {
   }
 
   QString last() const { return last_; }
+
+  QAccessibleInterface* heldIn(const QWidget* window) const {
+    return held_ && window == heldWindow_ ? QAccessible::accessibleInterface(held_) : nullptr;
+  }
 
  private:
   void speakWhenReady() {
@@ -221,8 +256,38 @@ class Announcer : public QObject {
     previous_ = id;
   }
 
+  // News kept while a window that the action opened is read becomes that window's last line,
+  // so that a screen reader reads it with the window's own words as the window opens: the
+  // news of a turn that ends the game is heard in the ending window.
+  void hold(const QString& news) {
+    if (held_) {
+      QAccessibleEvent gone(QAccessible::accessibleInterface(held_), QAccessible::ObjectDestroyed);
+      QAccessible::updateAccessibility(&gone);
+      QAccessible::deleteAccessibleInterface(held_);
+      held_ = 0;
+    }
+    heldWindow_ = openedWindow();
+    if (news.isEmpty() || !heldWindow_) return;
+    auto* line = new NewsInterface(heldWindow_, news, NewsInterface::Kind::Held);
+    held_ = QAccessible::registerAccessibleInterface(line);
+    QAccessibleEvent created(line, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+  }
+
+  // The child window that takes the keyboard: up, usable, and not the main window.
+  static QWidget* openedWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      const auto* window = qobject_cast<const GameWindow*>(top);
+      if (window && window->id() != Window::Main && top->isVisible() && top->isEnabled())
+        return top;
+    }
+    return nullptr;
+  }
+
   QList<QPointer<const QWidget>> changed_;
   QList<QPointer<const QWidget>> kept_;
+  QAccessible::Id held_ = 0;
+  QPointer<QWidget> heldWindow_;
   QPointer<QWidget> acted_;
   QString waiting_;
   QString last_;
@@ -265,6 +330,8 @@ Announcer& announcer() {
   static auto* instance = new Announcer;
   return *instance;
 }
+
+QAccessibleInterface* heldNewsIn(const QWidget* window) { return announcer().heldIn(window); }
 
 }  // namespace
 

@@ -411,7 +411,15 @@ void AccessibilityTest::newsOfATurnThatOpenedAWindowFollowsItsClosing() {
   QVERIFY(p.visible(Window::Un));
   const QString kept = ui::lastAnnouncement();
   QVERIFY2(kept.contains("Месяц: 2"), qPrintable(kept));
+  // The UN window holds it as its last line, read with the window's own words as it opens.
   ui::GameWindow* un = p.window(Window::Un);
+  QAccessibleInterface* window = accessible(un);
+  const int lines = window->childCount();
+  QAccessibleInterface* last = window->child(lines - 1);
+  QVERIFY(last && !last->object());
+  QCOMPARE(last->text(QAccessible::Name), kept);
+  QCOMPARE(window->indexOfChild(last), lines - 1);
+  QCOMPARE(last->parent(), window);
   un->activateWindow();
   QVERIFY(holdsKeyboard(un));
   QTest::keyClick(un->focusWidget(), Qt::Key_Space);
@@ -419,6 +427,7 @@ void AccessibilityTest::newsOfATurnThatOpenedAWindowFollowsItsClosing() {
   QVERIFY(holdsKeyboard(p.window(Window::Main)));
   QTRY_VERIFY(ui::lastAnnouncement() != kept);
   const QString news = ui::lastAnnouncement();
+  QCOMPARE(window->childCount(), lines - 1);
   QVERIFY2(news.startsWith("Сообщения: " + p.text(Window::Main, "Label1")), qPrintable(news));
   const QString points = ". Очки: " + p.text(Window::Main, "Label5");
   QVERIFY2(news.contains(". Месяц: 2") && news.contains(points), qPrintable(news));
