@@ -12,9 +12,14 @@ struct QuietDice final : Dice {
 
 // Winds the calendar and the score back before the game could end, so a benchmark can end turn
 // after turn and every one of them is a whole turn, never the no-op of a finished game.
+// A new calendar starts a new history, as a new game would, so the history stays the size of
+// a game's and its growth is measured with the turns.
 inline void keepGoing(Game& game) {
   GameState& s = game.state;
-  if (s.year >= 2008) s.year = 2001;
+  if (s.year >= 2008) {
+    s.year = 2001;
+    game.history = History{.startPoints = s.points};
+  }
   if (s.points < 100) s.points = 900;
 }
 

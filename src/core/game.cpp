@@ -73,6 +73,10 @@ Game::Game(Dice& gameDice) : dice(&gameDice) {
   for (Country c : kCountries) countries[index(c)] = initialCountryState(c);
   for (Front f : kFronts) battles[index(f)] = initialBattleState(f);
   showWindow(*this, Window::Start);
+  history.startPoints = state.points;
+  // Room for a whole game's turns, so a turn of an ordinary game never waits for memory.
+  history.turns.reserve(kTurnsOfAGame);
+  history.entries.reserve(kTurnsOfAGame * 4);
 }
 
 }  // namespace valdara

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dice.h"
+#include "core/history.h"
 
 namespace valdara {
 
@@ -59,6 +60,9 @@ struct TreatyBox {
   bool operator==(const TreatyBox&) const = default;
 };
 
+// The government a new game starts under.
+inline constexpr const char* kRepublicName = "Республика";
+
 // What the main window shows. Values are whole numbers; texts are UTF-8.
 struct GameState {
   long long month = 1;
@@ -67,7 +71,7 @@ struct GameState {
   long long opposition = -2;
   long long approval = 100;
   long long troops = 2;
-  std::string governmentName = "Республика";
+  std::string governmentName = kRepublicName;
   long long stability = 0;
   long long eventRoll = 0;
   long long anarchyRoll = 0;
@@ -84,7 +88,7 @@ struct GameState {
 
 // What the government window holds: the profile every turn reads, and the choice state.
 struct GovernmentProfile {
-  std::string selectedGovernment = "Республика";
+  std::string selectedGovernment = kRepublicName;
   long long pointsPerTurn = 0;
   long long diplomacyRating = 2;
   long long militaryRating = 2;
@@ -151,7 +155,7 @@ struct WindowState {
   bool operator==(const WindowState&) const = default;
 };
 
-// Every value of one game. One run is one game: nothing is saved or loaded.
+// Every value of one game.
 struct Game {
   explicit Game(Dice& dice);
 
@@ -167,6 +171,8 @@ struct Game {
   ResignationState resignation;
   std::array<WindowState, kWindowCount + 1> windows{};  // indexed by form number; 0 unused
   bool quit = false;
+  // Every turn so far and why the score moved; the main window's points tell the last one.
+  History history;
 
   WindowState& window(Window w) { return windows[index(w)]; }
   const WindowState& window(Window w) const { return windows[index(w)]; }

@@ -1,5 +1,6 @@
 #include "diplomacy/diplomacy.h"
 
+#include "core/history.h"
 #include "core/values.h"
 #include "core/windows.h"
 #include "diplomacy/countries.h"
@@ -14,13 +15,14 @@ void friendshipRule(Game& game, Country country) {
   const FriendshipTerms& terms = *countryInfo(country).friendship;
   CountryState& c = game.country(country);
   if (c.attitude >= terms.threshold) {
-    game.state.points += terms.points;
+    addPoints(game, Cause::TreatyGranted, terms.points, index(country), index(Rung::Friendship));
     appendNewsPlain(game, kFriendshipMessage);
     c.attitude += terms.attitudeGain;
     c.replyText = terms.grantedReply;
     game.box(country, Rung::Friendship).enabled = false;
     setTreatyBox(game, country, Rung::Friendship, BoxValue::Ticked);
   } else {
+    recordHappening(game, Cause::TreatyRefused, index(country), index(Rung::Friendship));
     c.replyText = kFriendshipRefusal;
     game.box(country, Rung::Friendship).enabled = true;
     setTreatyBox(game, country, Rung::Friendship, BoxValue::Unticked);
@@ -36,7 +38,7 @@ void unionRule(Game& game, Country country) {
   if (c.attitude < terms.threshold) return;
   if (c.mood == 1) {
     setTreatyBox(game, country, Rung::Union, BoxValue::Ticked);
-    game.state.points += terms.points;
+    addPoints(game, Cause::TreatyGranted, terms.points, index(country), index(Rung::Union));
     appendNewsPlain(game, terms.message);
     game.box(country, Rung::Union).enabled = false;
     c.replyText = terms.grantedReply;
@@ -44,6 +46,7 @@ void unionRule(Game& game, Country country) {
     game.state.opposition += 2;
   } else {
     setTreatyBox(game, country, Rung::Union, BoxValue::Unticked);
+    recordHappening(game, Cause::TreatyRefused, index(country), index(Rung::Union));
     c.replyText = terms.refusal;
     game.state.opposition -= 1;
   }
@@ -57,7 +60,8 @@ void unificationRule(Game& game, Country country) {
   if (c.attitude < terms.threshold) return;
   if (c.mood == 2) {
     setTreatyBox(game, country, Rung::Unification, BoxValue::Ticked);
-    game.state.points += terms.points;
+    addPoints(game, Cause::TreatyGranted, terms.points, index(country),
+              index(Rung::Unification));
     appendNewsPlain(game, terms.message);
     game.box(country, Rung::Union).enabled = false;
     c.replyText = terms.grantedReply;
@@ -66,6 +70,7 @@ void unificationRule(Game& game, Country country) {
     game.state.opposition += 2;
   } else {
     setTreatyBox(game, country, Rung::Unification, BoxValue::Unticked);
+    recordHappening(game, Cause::TreatyRefused, index(country), index(Rung::Unification));
     c.replyText = terms.refusal;
     game.state.opposition -= 1;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/history.h"
 #include "core/windows.h"
 
 namespace valdara {
@@ -22,6 +23,7 @@ constexpr std::array<FormProfile, kFormCount> kProfiles = {{
     {"Монархия", 3, 1, 3, 5, 2, 4},
     {"Демократия", 0, 5, 1, 2, 5, 5},
 }};
+constexpr FormProfile kAnarchy{"Анархия", 1, 0, 0, 5, 1, 1};
 
 // The ratings the improvement options raise, Option1 to Option5.
 constexpr std::array<long long GovernmentProfile::*, 5> kImprovableRatings = {
@@ -30,14 +32,38 @@ constexpr std::array<long long GovernmentProfile::*, 5> kImprovableRatings = {
     &GovernmentProfile::wealthRating};
 
 // Code 0, left behind by the last confirm, matches no option and raises nothing.
-void raiseRating(GovernmentProfile& g, long long code) {
-  if (code >= 1 && code <= static_cast<long long>(kImprovableRatings.size()))
-    g.*kImprovableRatings[code - 1] += 1;
+bool raiseRating(GovernmentProfile& g, long long code) {
+  if (code < 1 || code > static_cast<long long>(kImprovableRatings.size())) return false;
+  g.*kImprovableRatings[code - 1] += 1;
+  return true;
 }
 
 }  // namespace
 
 const FormProfile& formProfile(Form form) { return kProfiles[index(form)]; }
+const FormProfile& anarchyProfile() { return kAnarchy; }
+
+const char* nameOf(Government government) {
+  switch (government) {
+    case Government::Republic: return kRepublicName;
+    case Government::Communism: return formProfile(Form::Communism).name;
+    case Government::NeoNazism: return formProfile(Form::NeoNazism).name;
+    case Government::Monarchy: return formProfile(Form::Monarchy).name;
+    case Government::Democracy: return formProfile(Form::Democracy).name;
+    case Government::Anarchy: return kAnarchy.name;
+  }
+  return kRepublicName;
+}
+
+Government governmentNamed(std::string_view name) {
+  for (int i = 0; i < kGovernmentCount; ++i)
+    if (name == nameOf(static_cast<Government>(i))) return static_cast<Government>(i);
+  return Government::Republic;
+}
+
+bool isGovernmentName(std::string_view name) {
+  return name == kRepublicName || governmentNamed(name) != Government::Republic;
+}
 
 void setProfileNumbers(GovernmentProfile& g, const FormProfile& row) {
   g.pointsPerTurn = row.pointsPerTurn;
@@ -73,12 +99,14 @@ bool acceptGovernment(Game& game) {
   GameState& s = game.state;
   GovernmentProfile& g = game.government;
   closeChild(game, Window::Government);
-  if (g.acceptCaption == kChoiceFixedCaption) s.points += kChangeCost;
+  // Pressing "Закрыть" on a fixed choice gives the cost back first: one entry, the net change.
+  const long long refund = g.acceptCaption == kChoiceFixedCaption ? kChangeCost : 0;
   g.formButtonsEnabled = false;
   g.acceptCaption = kChoiceFixedCaption;
   g.improveEnabled = false;
   s.governmentName = g.selectedGovernment;
-  s.points -= kChangeCost;
+  addPoints(game, Cause::GovernmentAccepted, refund - kChangeCost,
+            static_cast<int>(governmentNamed(g.selectedGovernment)));
   s.newsLine = "Смена правительства на:" + g.selectedGovernment + ".";
   s.troops = g.militaryRating;
   return true;
@@ -110,7 +138,8 @@ bool chooseImprovement(Game& game, int code) {
 bool confirmImprovement(Game& game) {
   if (!isUsable(game, Window::Improvement) || !game.improvement.okEnabled) return false;
   ImprovementState& i = game.improvement;
-  raiseRating(game.government, i.improvementChoice);
+  if (raiseRating(game.government, i.improvementChoice))
+    recordHappening(game, Cause::Improvement, static_cast<int>(i.improvementChoice) - 1);
   // Re-enables the government window and hides this one; "ОК" is its only way out.
   closeChild(game, Window::Improvement, Window::Government);
   game.government.improveEnabled = false;

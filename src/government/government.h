@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/game.h"
 
 namespace valdara {
@@ -16,6 +18,14 @@ struct FormProfile {
 };
 
 const FormProfile& formProfile(Form form);
+// What anarchy puts in place of the government.
+const FormProfile& anarchyProfile();
+
+// The government a name on the main window stands for; the Republic for any other text.
+Government governmentNamed(std::string_view name);
+bool isGovernmentName(std::string_view name);
+// The name the main window shows for it.
+const char* nameOf(Government government);
 
 // The accept button reads this once the choice is fixed; its other captions are the design's
 // and the one anarchy writes.

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -30,11 +32,75 @@ constexpr std::array<const char*, kRungCount> kRungNames = {"ceasefire", "peace"
 constexpr std::array<const char*, kFrontCount> kFrontNames = {"Estonia", "Lithuania", "Belarus"};
 constexpr std::array<const char*, kFormCount> kFormNames = {"Communism", "NeoNazism", "Monarchy",
                                                             "Democracy"};
+constexpr std::array<const char*, kGovernmentCount> kGovernmentNames = {
+    "Republic", "Communism", "NeoNazism", "Monarchy", "Democracy", "Anarchy"};
+constexpr std::array<const char*, kCauseCount> kCauseNames = {
+    "Base", "Ratings", "Opposition", "SpyCaught", "Riots", "UnPraise", "Purge",
+    "VisitToBelarus", "Anarchy", "Income", "GovernmentAccepted", "Improvement",
+    "TreatyGranted", "TreatyRefused", "Conquest", "BattleLost", "UnSummons"};
+constexpr std::array<const char*, 5> kRatingNames = {"diplomacy", "military", "happiness",
+                                                     "education", "wealth"};
+constexpr std::array<const char*, 4> kEndingNames = {"victory", "resignation", "unSummons",
+                                                     "lastYear"};
+// Version 1 was written before the game kept its history.
+constexpr int kVersionWithoutHistory = 1;
 
 // ---- Writing ----
 
 Json written(const TreatyBox& box) {
   return {{"value", static_cast<int>(box.value)}, {"enabled", box.enabled}};
+}
+
+// A set of bits as the names of the bits that are set, in order.
+template <std::size_t N>
+Json bitNames(unsigned bits, const std::array<const char*, N>& names) {
+  Json list = Json::array();
+  for (std::size_t i = 0; i < N; ++i)
+    if (bits & (1u << i)) list.push_back(names[i]);
+  return list;
+}
+
+Json written(const HistoryEntry& e) {
+  Json entry = {{"cause", kCauseNames[static_cast<int>(e.cause)]}, {"points", e.points}};
+  switch (subjectOf(e.cause)) {
+    case Subject::None: break;
+    case Subject::Front: entry["front"] = kFrontNames[e.subject]; break;
+    case Subject::Country:
+      entry["country"] = kCountryNames[e.subject];
+      entry["rung"] = kRungNames[e.rung];
+      break;
+    case Subject::Government: entry["government"] = kGovernmentNames[e.subject]; break;
+    case Subject::Rating: entry["rating"] = kRatingNames[e.subject]; break;
+  }
+  return entry;
+}
+
+Json written(std::span<const HistoryEntry> entries) {
+  Json list = Json::array();
+  for (const HistoryEntry& e : entries) list.push_back(written(e));
+  return list;
+}
+
+Json written(const History& h) {
+  Json turns = Json::array();
+  for (std::size_t i = 0; i < h.turns.size(); ++i) {
+    const TurnRecord& t = h.turns[i];
+    turns.push_back({{"month", t.month},
+                     {"year", t.year},
+                     {"points", t.points},
+                     {"opposition", t.opposition},
+                     {"approval", t.approval},
+                     {"troops", t.troops},
+                     {"stability", t.stability},
+                     {"menuTurn", t.menuTurn},
+                     {"government", kGovernmentNames[static_cast<int>(t.government)]},
+                     {"warnings", bitNames(t.warnings, kRatingNames)},
+                     {"endings", bitNames(t.endings, kEndingNames)},
+                     {"entries", written(entriesOf(h, i))}});
+  }
+  return {{"startPoints", h.startPoints},
+          {"turns", turns},
+          {"pending", written(pendingEntries(h))}};
 }
 
 Json written(const Game& g) {
@@ -111,7 +177,8 @@ Json written(const Game& g) {
             {"yearsHeld", r.yearsHeld},
             {"yearsWord", r.yearsWord},
             {"yearsWordOpaque", r.yearsWordOpaque}}},
-          {"windows", windows}};
+          {"windows", windows},
+          {"history", written(g.history)}};
 }
 
 // ---- Reading ----
@@ -291,18 +358,84 @@ void readWindows(Fields windows, Game& g) {
   }
 }
 
+template <std::size_t N>
+std::uint8_t readBits(Fields& fields, const char* key, const std::array<const char*, N>& names) {
+  const Json& list = fields.take(key);
+  if (!list.is_array()) refuse("поле «" + fields.path(key) + "» должно быть списком");
+  std::uint8_t bits = 0;
+  for (const Json& name : list) {
+    std::size_t i = 0;
+    while (i < N && !(name.is_string() && name.get<std::string>() == names[i])) ++i;
+    if (i == N) refuse("поле «" + fields.path(key) + "» содержит неизвестное имя");
+    bits |= static_cast<std::uint8_t>(1u << i);
+  }
+  return bits;
+}
+
+void readEntries(const Json& list, const std::string& where, std::vector<HistoryEntry>& out) {
+  if (!list.is_array()) refuse("«" + where + "» должно быть списком");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Fields e(list[i], where + "[" + std::to_string(i) + "]");
+    HistoryEntry entry;
+    entry.cause = static_cast<Cause>(e.oneOf("cause", kCauseNames));
+    entry.points = e.number("points");
+    int subject = 0;
+    switch (subjectOf(entry.cause)) {
+      case Subject::None: break;
+      case Subject::Front: subject = e.oneOf("front", kFrontNames); break;
+      case Subject::Country:
+        subject = e.oneOf("country", kCountryNames);
+        entry.rung = static_cast<std::uint8_t>(e.oneOf("rung", kRungNames));
+        break;
+      case Subject::Government: subject = e.oneOf("government", kGovernmentNames); break;
+      case Subject::Rating: subject = e.oneOf("rating", kRatingNames); break;
+    }
+    entry.subject = static_cast<std::uint8_t>(subject);
+    out.push_back(entry);
+  }
+}
+
+void readHistory(Fields h, History& history) {
+  history.startPoints = h.number("startPoints");
+  const Json& turns = h.take("turns");
+  if (!turns.is_array()) refuse("«history.turns» должно быть списком");
+  history.turns.clear();
+  history.entries.clear();
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    Fields t(turns[i], "history.turns[" + std::to_string(i) + "]");
+    TurnRecord turn;
+    turn.month = t.number("month");
+    turn.year = t.number("year");
+    turn.points = t.number("points");
+    turn.opposition = t.number("opposition");
+    turn.approval = t.number("approval");
+    turn.troops = t.number("troops");
+    turn.stability = t.number("stability");
+    turn.menuTurn = t.flag("menuTurn");
+    turn.government = static_cast<Government>(t.oneOf("government", kGovernmentNames));
+    turn.warnings = readBits(t, "warnings", kRatingNames);
+    turn.endings = readBits(t, "endings", kEndingNames);
+    readEntries(t.take("entries"), t.path("entries"), history.entries);
+    turn.entriesEnd = static_cast<std::uint32_t>(history.entries.size());
+    history.turns.push_back(turn);
+  }
+  readEntries(h.take("pending"), "history.pending", history.entries);
+}
+
 // The tag and the version come first, so that a file of another kind or of a later version is
 // named as such rather than as a broken game.
-void readHeader(const Json& file) {
+int readHeader(const Json& file) {
   if (!file.is_object() || !file.contains("format") || file["format"] != kSaveFormat)
     refuse(std::string("это не сохранённая игра (нет метки формата «") + kSaveFormat + "»)");
   const Json& version = file.contains("version") ? file["version"] : Json();
   if (!version.is_number_integer()) refuse("у файла нет номера версии формата");
-  if (version.get<long long>() > kSaveVersion)
-    refuse("файл записан более новой версией игры (формат версии " +
-           std::to_string(version.get<long long>()) + "), эта версия читает только версию " +
-           std::to_string(kSaveVersion));
-  if (version.get<long long>() != kSaveVersion) refuse("неизвестная версия формата файла");
+  const long long number = version.get<long long>();
+  if (number > kSaveVersion)
+    refuse("файл записан более новой версией игры (формат версии " + std::to_string(number) +
+           "), эта версия читает версии не новее " + std::to_string(kSaveVersion));
+  if (number != kSaveVersion && number != kVersionWithoutHistory)
+    refuse("неизвестная версия формата файла");
+  return static_cast<int>(number);
 }
 
 std::string lineOf(std::string_view text, std::size_t byte) {
@@ -329,7 +462,7 @@ Loaded readGame(std::string_view text, Dice& dice) {
   }
   Game game(dice);
   try {
-    readHeader(file);
+    const int version = readHeader(file);
     Fields top(file, "");
     top.take("format");
     top.take("version");
@@ -341,6 +474,11 @@ Loaded readGame(std::string_view text, Dice& dice) {
     readBattles(top.object("battles"), game);
     readEndings(top, game);
     readWindows(top.object("windows"), game);
+    // A game saved before the history was kept starts its history where it stands.
+    if (version == kVersionWithoutHistory)
+      game.history = History{.startPoints = game.state.points};
+    else
+      readHistory(top.object("history"), game.history);
   } catch (const Refusal& r) {
     return {std::nullopt, r.what()};
   }

@@ -12,7 +12,8 @@ namespace valdara {
 // it and a later version can tell it apart. The dice are not part of it: a loaded game draws
 // fresh ones.
 inline constexpr const char* kSaveFormat = "valdara-save";
-inline constexpr int kSaveVersion = 1;
+// Version 2 adds the history of the turns; version 1 files still load, with none.
+inline constexpr int kSaveVersion = 2;
 inline constexpr const char* kSaveExtension = ".valdara";
 
 // The game as the text of a saved game. Bytes of a text that are not UTF-8 (the name box never

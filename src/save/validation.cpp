@@ -116,13 +116,6 @@ void checkWar(const Game& g, Verdict& v) {
     v.need(g.state.conquests == 3, "окно ООН открыто не после третьего завоевания");
 }
 
-bool isGovernmentName(std::string_view name) {
-  if (name == GameState{}.governmentName || name == anarchyProfile().name) return true;
-  for (int f = 0; f < kFormCount; ++f)
-    if (name == formProfile(static_cast<Form>(f)).name) return true;
-  return false;
-}
-
 bool isYearsHeld(std::string_view text) {
   if (text == kHalfYear) return true;
   if (!text.empty() && text.front() == '-') text.remove_prefix(1);
@@ -192,6 +185,42 @@ void checkSizes(const Game& g, Verdict& v) {
   sized(g.victory.playerName);
   sized(g.resignation.playerName);
   for (const CountryState& c : g.countries) sized(c.replyText);
+}
+
+// The history as the rules write it: turns on the calendar, subjects that exist, and each
+// turn's entries adding up exactly to its change in points.
+void checkHistory(const History& h, Verdict& v) {
+  std::uint32_t entriesBefore = 0;
+  for (std::size_t i = 0; i < h.turns.size(); ++i) {
+    const TurnRecord& t = h.turns[i];
+    for (long long n : {t.month, t.year, t.points, t.opposition, t.approval, t.troops,
+                        t.stability})
+      v.need(inRange(n, -kLargestValue, kLargestValue),
+             "одно из чисел истории больше миллиарда по модулю");
+    v.need(inRange(t.month, 1, 11) && t.year >= 2001, "ход истории вне календаря игры");
+    v.need(static_cast<int>(t.government) < kGovernmentCount && t.warnings < 32 &&
+               t.endings < 16,
+           "ход истории с неизвестной формой правления или событием");
+    v.need(entriesBefore <= t.entriesEnd && t.entriesEnd <= h.entries.size(),
+           "записи истории не по порядку");
+    if (entriesBefore > t.entriesEnd || t.entriesEnd > h.entries.size()) return;
+    entriesBefore = t.entriesEnd;
+    v.need(sumOfPoints(entriesOf(h, i)) == pointsChange(h, i),
+           "записи хода в истории не сходятся с изменением очков");
+  }
+  constexpr int kLargestSubject[] = {0, kFrontCount - 1, kCountryCount - 1,
+                                     kGovernmentCount - 1, 4};
+  for (const HistoryEntry& e : h.entries) {
+    v.need(inRange(e.points, -kLargestValue, kLargestValue),
+           "одно из чисел истории больше миллиарда по модулю");
+    v.need(static_cast<int>(e.cause) < kCauseCount &&
+               e.subject <= kLargestSubject[static_cast<int>(subjectOf(e.cause))],
+           "запись истории называет то, чего нет в игре");
+    // Only friendship, union-level and unification treaties have rules that grant or refuse.
+    if (subjectOf(e.cause) == Subject::Country)
+      v.need(e.rung >= index(Rung::Friendship) && e.rung < kRungCount,
+             "запись истории о договоре без правила");
+  }
 }
 
 // Dice for trying controls on a copy: any face does, only whether the control works counts.
@@ -269,6 +298,7 @@ std::optional<std::string> validateGame(const Game& game) {
   checkWindows(game, v);
   checkWar(game, v);
   checkValues(game, v);
+  checkHistory(game.history, v);
   if (std::optional<std::string> broken = v.broken()) return broken;
   if (!hasWayForward(game)) return "ни в одном открытом окне нет кнопки, которая продолжает игру";
   return std::nullopt;

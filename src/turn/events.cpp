@@ -1,5 +1,6 @@
 #include "turn/events.h"
 
+#include "core/history.h"
 #include "core/values.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
@@ -12,8 +13,6 @@ namespace {
 constexpr int kEventDie = 10;
 constexpr int kAnarchyDie = 20;
 constexpr long long kPolandAttitudeAfterSpy = 70;
-// What anarchy puts in place of the government.
-constexpr FormProfile kAnarchy{"Анархия", 1, 0, 0, 5, 1, 1};
 
 void spyCaughtInPoland(Game& game) {
   appendNews(game, "К сожалению в Польше поймали вашего шпиона => отношения сильно портятся!");
@@ -23,13 +22,13 @@ void spyCaughtInPoland(Game& game) {
   setTreatyBox(game, Country::Poland, Rung::Friendship, BoxValue::Unticked);
   setTreatyBox(game, Country::Poland, Rung::Union, BoxValue::Unticked);
   setTreatyBox(game, Country::Poland, Rung::Unification, BoxValue::Unticked);
-  game.state.points -= 40;
+  addPoints(game, Cause::SpyCaught, -40);
 }
 
 void riots(Game& game) {
   appendNews(game, "Беспорядки в правительстве!!!  Счастье горожан падает!");
   game.government.happinessRating -= 1;
-  game.state.points -= 10;
+  addPoints(game, Cause::Riots, -10);
 }
 
 void praiseFromUn(Game& game) {
@@ -37,13 +36,13 @@ void praiseFromUn(Game& game) {
              "Да здравствует республика! В ООН отношение к вам заметно улучшилось => "
              "Дипломатия увеличивается!");
   game.government.diplomacyRating += 1;
-  game.state.points += 5;
+  addPoints(game, Cause::UnPraise, 5);
   game.state.opposition += 2;
 }
 
 void purge(Game& game) {
   appendNews(game, "Вам удаётся временно ликвидировать оппозицию!");
-  game.state.points += 5;
+  addPoints(game, Cause::Purge, 5);
   game.state.opposition += 5;
 }
 
@@ -51,13 +50,11 @@ void visitToBelarus(Game& game) {
   appendNews(game,
              "Ваш визит в Беларусь существенно помог тамошней оппозиции в борьбе против "
              "диктатуры!");
-  game.state.points += 10;
+  addPoints(game, Cause::VisitToBelarus, 10);
   game.state.opposition -= 1;
 }
 
 }  // namespace
-
-const FormProfile& anarchyProfile() { return kAnarchy; }
 
 void randomEvent(Game& game) {
   GameState& s = game.state;
@@ -78,11 +75,11 @@ void anarchy(Game& game) {
   appendNews(game,
              "О Боже! В стране твориться что-то необъяснимое! Анархия! Анархия! Скорее сменяйте "
              "правительство на что-нибудь другое!");
-  s.points -= 5;
+  addPoints(game, Cause::Anarchy, -5);
   s.opposition -= 1;
-  g.selectedGovernment = kAnarchy.name;
-  s.governmentName = kAnarchy.name;
-  setProfileNumbers(g, kAnarchy);
+  g.selectedGovernment = anarchyProfile().name;
+  s.governmentName = anarchyProfile().name;
+  setProfileNumbers(g, anarchyProfile());
   // The choice opens again; the logo on the map and the improve button stay as they were.
   g.formButtonsEnabled = true;
   g.acceptCaption = kChoiceReopenedCaption;
@@ -94,7 +91,8 @@ void territoryIncome(Game& game, TurnKind kind) {
     if (game.state.warButtonEnabled[index(f)]) continue;
     const FrontInfo& front = frontInfo(f);
     appendNews(game, front.incomeMessage);
-    game.state.points += kind == TurnKind::Button ? front.buttonTurnIncome : front.menuTurnIncome;
+    addPoints(game, Cause::Income,
+              kind == TurnKind::Button ? front.buttonTurnIncome : front.menuTurnIncome, index(f));
   }
 }
 

@@ -4,10 +4,7 @@
 
 namespace valdara {
 
-struct FormProfile;
-
-// What anarchy puts in place of the government, and the accept button's caption it leaves.
-const FormProfile& anarchyProfile();
+// The accept button's caption that anarchy leaves.
 inline constexpr const char* kChoiceReopenedCaption = "Принять новую форму правления";
 
 // The three steps of the turn that bring chance and conquered land into it.

@@ -1,9 +1,11 @@
 #include "turn/turn.h"
 
 #include "core/endings.h"
+#include "core/history.h"
 #include "turn/events.h"
 #include "core/values.h"
 #include "core/windows.h"
+#include "government/government.h"
 #include "war/war.h"
 
 namespace valdara {
@@ -23,20 +25,29 @@ long long ratingSum(const GovernmentProfile& g) {
          g.wealthRating;
 }
 
-void warnAboutLowRatings(Game& game) {
+// The warnings given, one WarningBit each.
+std::uint8_t warnAboutLowRatings(Game& game) {
   const GovernmentProfile& g = game.government;
   const struct {
     long long rating;
     const char* message;
+    WarningBit bit;
   } warnings[] = {
-      {g.diplomacyRating, "Наша дипломатия оставляет желать лучшего"},
-      {g.militaryRating, "Наши войска не имеют достаточной подготовки!"},
-      {g.happinessRating, "Народ не доволен! В наших городах возможны восстания!!!"},
-      {g.educationRating, "Не все граждане страны имеют достаточное образование!"},
-      {g.wealthRating, "Пожалуйста! Обратите на низкий уровень жизни в стране!"},
+      {g.diplomacyRating, "Наша дипломатия оставляет желать лучшего", kDiplomacyWarning},
+      {g.militaryRating, "Наши войска не имеют достаточной подготовки!", kMilitaryWarning},
+      {g.happinessRating, "Народ не доволен! В наших городах возможны восстания!!!",
+       kHappinessWarning},
+      {g.educationRating, "Не все граждане страны имеют достаточное образование!",
+       kEducationWarning},
+      {g.wealthRating, "Пожалуйста! Обратите на низкий уровень жизни в стране!", kWealthWarning},
   };
-  for (const auto& w : warnings)
-    if (w.rating < kWarningThreshold) appendNews(game, w.message);
+  std::uint8_t given = 0;
+  for (const auto& w : warnings) {
+    if (w.rating >= kWarningThreshold) continue;
+    appendNews(game, w.message);
+    given |= w.bit;
+  }
+  return given;
 }
 
 }  // namespace
@@ -52,22 +63,38 @@ bool endTurn(Game& game, TurnKind kind) {
     s.month = 1;
     s.year += 1;
   }
-  s.points += kPointsBase + ratingSum(g) + s.opposition;
+  addPoints(game, Cause::Base, kPointsBase);
+  addPoints(game, Cause::Ratings, ratingSum(g));
+  addPoints(game, Cause::Opposition, s.opposition);
   for (Country c : kCountries) game.country(c).attitude += g.diplomacyRating;
   s.stability = kStabilityBase + ratingSum(g) + s.opposition;
-  if (s.points >= kVictoryPoints) showVictory(game);
+  std::uint8_t endings = 0;
+  if (s.points >= kVictoryPoints) {
+    showVictory(game);
+    endings |= kVictoryShown;
+  }
   s.newsLine = s.stability < 0 ? "Оппозизия потихоньку одерживает над вами вверх!"
                                : "Ваше положение в правительстве в этом году стабильное";
-  if (s.points < 0) showResignation(game, ResignationKind::Turn);
-  warnAboutLowRatings(game);
+  if (s.points < 0) {
+    showResignation(game, ResignationKind::Turn);
+    endings |= kResignationShown;
+  }
+  const std::uint8_t warnings = warnAboutLowRatings(game);
   s.approval += s.opposition + g.pointsPerTurn;
   randomEvent(game);
   anarchy(game);
   s.troops = g.militaryRating;
   territoryIncome(game, kind);
-  if (kind == TurnKind::Menu) return true;
-  if (s.conquests == kUnSummonsConquests) summonToUn(game);
-  if (s.year == kLastYear) showResignation(game, ResignationKind::Turn);
+  // The menu turn never summons the player to the UN and never ends the game by the date.
+  if (kind == TurnKind::Button && s.conquests == kUnSummonsConquests) {
+    summonToUn(game);
+    endings |= kUnSummonsShown;
+  }
+  if (kind == TurnKind::Button && s.year == kLastYear) {
+    showResignation(game, ResignationKind::Turn);
+    endings |= kLastYearShown;
+  }
+  recordTurn(game, kind, governmentNamed(s.governmentName), warnings, endings);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "war/war.h"
 
 #include "core/endings.h"
+#include "core/history.h"
 #include "core/values.h"
 #include "core/windows.h"
 #include "diplomacy/diplomacy.h"
@@ -24,7 +25,7 @@ void conquer(Game& game, Front front) {
   closeChild(game, battleWindow(front));
   appendNews(game, info.conquestMessage);
   game.state.warButtonEnabled[index(front)] = false;
-  game.state.points += info.conquestPoints;
+  addPoints(game, Cause::Conquest, info.conquestPoints, index(front));
   game.state.opposition += info.conquestOpposition;
   game.state.troops = game.battle(front).ourArmies;
   game.state.conquests += 1;
@@ -32,6 +33,7 @@ void conquer(Game& game, Front front) {
 
 void loseBattle(Game& game, Front front) {
   game.window(battleWindow(front)).shown = false;
+  recordHappening(game, Cause::BattleLost, index(front));
   // The main window stays disabled: the battle took it, and the game is over.
   showResignation(game, ResignationKind::Battle);
 }
@@ -76,7 +78,7 @@ bool acceptSummons(Game& game) {
   setTreatyBox(game, Country::Usa, Rung::Unification, BoxValue::Unticked);
   game.country(Country::Russia).attitude = kAttitudeAfterSummons;
   game.country(Country::Usa).attitude = kAttitudeAfterSummons;
-  game.state.points -= kSummonsCost;
+  addPoints(game, Cause::UnSummons, -kSummonsCost);
   appendNews(game, kSummonsMessage);
   return true;
 }

@@ -204,7 +204,7 @@ class DiplomacyTest : public GameTest {
         EXPECT_EQ(game.country(c).boxes[r], expected.country(c).boxes[r]) << "rung " << r;
       EXPECT_EQ(game.flagEnabled[index(c)], expected.flagEnabled[index(c)]);
     }
-    EXPECT_TRUE(game == expected) << "something else changed";
+    EXPECT_TRUE(sameValues(game, expected)) << "something else changed";
   }
 };
 

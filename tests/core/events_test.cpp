@@ -120,7 +120,7 @@ TEST_P(SpyBoxes, TickedBoxesRunTheirRulesAtAttitudeSeventy) {
   EXPECT_EQ(g.box(Country::Poland, Rung::Union), c.unionAfter);
   EXPECT_EQ(g.country(Country::Poland).replyText, c.reply);
   EXPECT_EQ(g.state.newsLine, c.news);
-  EXPECT_TRUE(g == expected) << "something else changed";
+  EXPECT_TRUE(test::sameValues(g, expected)) << "something else changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(

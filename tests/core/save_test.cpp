@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "не сохранённая игра"},
         Refused{"NotAnObject", [](Json&) { return std::string("[1, 2, 3]"); },
                 "не сохранённая игра"},
-        Refused{"NewerVersion", [](Json& j) { j["version"] = 2; return dumped(j); },
+        Refused{"NewerVersion",
+                [](Json& j) { j["version"] = kSaveVersion + 1; return dumped(j); },
                 "более новой версией"},
         Refused{"MonthZero", [](Json& j) { j["state"]["month"] = 0; return dumped(j); },
                 "месяц должен быть от 1 до 11"},
@@ -136,6 +137,50 @@ INSTANTIATE_TEST_SUITE_P(
                   return dumped(j);
                 },
                 "окно боя открыто за уже завоёванную страну"},
+        Refused{"NoHistory", [](Json& j) { j.erase("history"); return dumped(j); },
+                "нет поля «history»"},
+        Refused{"HistoryNotAddingUp",
+                [](Json& j) { j["history"]["turns"][0]["points"] = 191; return dumped(j); },
+                "не сходятся с изменением очков"},
+        Refused{"HistoryStartMovedAlone",
+                [](Json& j) { j["history"]["startPoints"] = 201; return dumped(j); },
+                "не сходятся с изменением очков"},
+        Refused{"HistoryUnknownCause",
+                [](Json& j) {
+                  j["history"]["turns"][0]["entries"][0]["cause"] = "Weather";
+                  return dumped(j);
+                },
+                "неизвестное имя"},
+        Refused{"HistoryTreatyWithoutRule",
+                [](Json& j) {
+                  j["history"]["turns"][0]["entries"][0] = {
+                      {"cause", "TreatyGranted"}, {"points", -20}, {"country", "Estonia"},
+                      {"rung", "peace"}};
+                  return dumped(j);
+                },
+                "о договоре без правила"},
+        Refused{"HistoryTreatyWithoutCountry",
+                [](Json& j) {
+                  j["history"]["turns"][0]["entries"][0] = {{"cause", "TreatyGranted"},
+                                                            {"points", -20}};
+                  return dumped(j);
+                },
+                "нет поля «history.turns[0].entries[0].country»"},
+        Refused{"HistoryStrayField",
+                [](Json& j) {
+                  j["history"]["turns"][0]["entries"][1]["front"] = "Estonia";
+                  return dumped(j);
+                },
+                "лишнее поле «history.turns[0].entries[1].front»"},
+        Refused{"HistoryMonthTwelve",
+                [](Json& j) { j["history"]["turns"][0]["month"] = 12; return dumped(j); },
+                "вне календаря"},
+        Refused{"HistoryUnknownWarning",
+                [](Json& j) {
+                  j["history"]["turns"][0]["warnings"].push_back("weather");
+                  return dumped(j);
+                },
+                "«history.turns[0].warnings» содержит неизвестное имя"},
         Refused{"CaptionOfAnotherPlayer",
                 [](Json& j) { j["playerName"] = "Борис"; return dumped(j); },
                 "заголовок главного окна"}),
@@ -148,6 +193,23 @@ TEST(SavedGame, SoundFileIsAccepted) {
   EXPECT_TRUE(loaded.game->window(Window::Estonia).shown);
   EXPECT_EQ(loaded.game->playerName, "Анна");
   EXPECT_EQ(loaded.game->dice, &dice) << "a loaded game plays with the dice it is given";
+}
+
+// A game saved before the history was kept still loads: its history starts where it stands.
+TEST(SavedGame, FirstVersionLoadsWithAnEmptyHistory) {
+  Json file = soundGameJson();
+  file.erase("history");
+  file["version"] = 1;
+  file["state"]["points"] = 345;
+  ScriptedDice dice;
+  const Loaded loaded = readGame(dumped(file), dice);
+  ASSERT_TRUE(loaded.game) << loaded.refusal;
+  EXPECT_TRUE(loaded.game->history.turns.empty());
+  EXPECT_TRUE(loaded.game->history.entries.empty());
+  EXPECT_EQ(loaded.game->history.startPoints, 345);
+  file["history"] = soundGameJson()["history"];
+  EXPECT_NE(readGame(dumped(file), dice).refusal.find("лишнее поле «history»"), std::string::npos)
+      << "a version 1 file has no history";
 }
 
 // The last check, for what the others let through: some window that is up has a control that
@@ -307,6 +369,7 @@ TEST_F(SaveFiles, AutosaverWritesTheNewestGameAndKeepsTheOneItReplaces) {
     Autosaver autosaver(path, [&](const std::string& why) { failures.push_back(why); });
     Game game = startedGame(dice, "Сегодняшняя");
     game.state.points = 600;  // quiet turns cost 10 points each; the game must not end
+    game.history.startPoints = game.state.points;
     for (int turn = 0; turn < 30; ++turn) {
       dice.push(10, 5);
       dice.push(20, 2);

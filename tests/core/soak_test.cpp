@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../boosted_start.h"
+#include "government/government.h"
 #include "save/format.h"
 #include "save/validation.h"
 #include "soak_play.h"
@@ -77,6 +79,40 @@ std::string asUtf8(const std::string& text) {
       .get<std::string>();
 }
 
+// What the history must say after every click: what was written stays written, a turn adds
+// one row that shows the game as it stands, and the score is always the last row's points
+// plus what happened since, so every turn's entries add up exactly to its change in points.
+std::string brokenHistory(const Game& before, const Action& a, bool done, const Game& after) {
+  const History& was = before.history;
+  const History& is = after.history;
+  Verdict v;
+  v.need(is.entries.size() >= was.entries.size() &&
+             std::equal(was.entries.begin(), was.entries.end(), is.entries.begin()) &&
+             is.turns.size() >= was.turns.size() &&
+             std::equal(was.turns.begin(), was.turns.end(), is.turns.begin()),
+         "the history never forgets or rewrites what it wrote");
+  const bool turned = done && a.act == Act::EndTurn;
+  v.need(is.turns.size() == was.turns.size() + (turned ? 1 : 0),
+         "the history gains a row exactly with each end of turn");
+  if (turned && !is.turns.empty()) {
+    const TurnRecord& t = is.turns.back();
+    const GameState& s = after.state;
+    v.need(t.month == s.month && t.year == s.year && t.points == s.points &&
+               t.opposition == s.opposition && t.approval == s.approval &&
+               t.troops == s.troops && t.stability == s.stability &&
+               t.government == governmentNamed(s.governmentName) &&
+               t.menuTurn == (a.arg == static_cast<int>(TurnKind::Menu)),
+           "the turn's row shows the figures of the game");
+    const std::size_t last = is.turns.size() - 1;
+    v.need(sumOfPoints(entriesOf(is, last)) == pointsChange(is, last),
+           "the turn's breakdown adds up to its change in points");
+  }
+  const long long lastPoints = is.turns.empty() ? is.startPoints : is.turns.back().points;
+  v.need(lastPoints + sumOfPoints(pendingEntries(is)) == after.state.points,
+         "every change in points since the last turn is written down");
+  return v.broken();
+}
+
 // The game saved and loaded back must be the same game, record by record.
 std::string brokenRoundTrip(const Game& game) {
   Game expected = game;
@@ -97,6 +133,7 @@ std::string brokenRoundTrip(const Game& game) {
   v.need(g.victory == expected.victory && g.resignation == expected.resignation,
          "the saved game comes back with other endings");
   v.need(g.windows == expected.windows, "the saved game comes back with other windows");
+  v.need(g.history == expected.history, "the saved game comes back with another history");
   v.need(g == expected, "the saved game comes back different");
   return v.broken();
 }
@@ -258,6 +295,7 @@ std::string playSeed(std::uint64_t seed, int actions, Tally& tally) {
     if (before.quit) ++afterTheEnd;
     std::string broken = brokenStep(before, a, done, *game, dice.thrown);
     // Every invariant of a whole game is checked by the same validation that loading uses.
+    if (broken.empty()) broken = brokenHistory(before, a, done, *game);
     if (broken.empty()) broken = validateGame(*game).value_or("");
     if (broken.empty() && (step + 1) % kRoundTripEvery == 0 && !game->quit)
       broken = brokenRoundTrip(*game);

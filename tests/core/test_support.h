@@ -38,6 +38,13 @@ class ScriptedDice final : public Dice {
   std::deque<std::pair<int, int>> rolls_;
 };
 
+// Whole games compared apart from their history, for the tests of a rule's values; what the
+// history records has tests of its own (history_test.cpp).
+inline bool sameValues(const Game& actual, Game expected) {
+  expected.history = actual.history;
+  return actual == expected;
+}
+
 // A new game whose start dialog has been answered: the main window is up and enabled.
 class GameTest : public ::testing::Test {
  protected:

@@ -74,6 +74,7 @@ class Continue : public QObject {
     valdara::startGame(game);
     game.state.month = 7;
     game.state.points = 420;
+    game.history.startPoints = game.state.points;  // the history starts from the set score
     return game;
   }
 
@@ -174,7 +175,7 @@ class Continue : public QObject {
     QTest::addColumn<QByteArray>("file");        // empty: no such file
     QTest::addColumn<QString>("says");
     Game ended = playedGame();
-    ended.state.points = 1500;
+    ended.state.points = ended.history.startPoints = 1500;
     dice_.push(10, 5);
     dice_.push(20, 2);
     valdara::endTurn(ended, valdara::TurnKind::Button);

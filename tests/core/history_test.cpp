@@ -1,0 +1,292 @@
+// The history: one row a turn, what happened in it as data, and the breakdown of the score,
+// whose entries add up exactly to the change in points. (The soak checks the sums over every
+// turn of its random games.)
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "core/history.h"
+#include "diplomacy/diplomacy.h"
+#include "government/government.h"
+#include "test_support.h"
+#include "turn/turn.h"
+#include "war/war.h"
+
+namespace valdara {
+
+void PrintTo(const HistoryEntry& e, std::ostream* out) {
+  *out << "{cause " << static_cast<int>(e.cause) << ", " << e.points << " points, subject "
+       << static_cast<int>(e.subject) << ", rung " << static_cast<int>(e.rung) << "}";
+}
+
+namespace {
+
+using test::GameTest;
+using test::ScriptedDice;
+
+HistoryEntry entry(Cause cause, long long points, int subject = 0, int rung = 0) {
+  return {points, cause, static_cast<std::uint8_t>(subject), static_cast<std::uint8_t>(rung)};
+}
+
+// The sum every turn of a new game adds: -20, the ratings 2+2+3+2+3, the opposition -2.
+const HistoryEntry kBase = entry(Cause::Base, -20);
+const HistoryEntry kNewRatings = entry(Cause::Ratings, 12);
+const HistoryEntry kNewOpposition = entry(Cause::Opposition, -2);
+// A new game warns of diplomacy, the troops and education (ratings of 2).
+constexpr std::uint8_t kNewWarnings = kDiplomacyWarning | kMilitaryWarning | kEducationWarning;
+
+struct TurnCase {
+  const char* name;
+  // What the player did since the last turn, and the dice of the turn (event, then anarchy).
+  std::function<void(Game&, ScriptedDice&)> before;
+  TurnKind kind;
+  std::vector<HistoryEntry> entries;
+  Government government;
+  std::uint8_t warnings;
+  std::uint8_t endings;
+};
+
+void quiet(ScriptedDice& dice) {
+  dice.push(10, 5);
+  dice.push(20, 2);
+}
+void rolls(ScriptedDice& dice, int event, int anarchy) {
+  dice.push(10, event);
+  dice.push(20, anarchy);
+}
+
+class OneTurn : public GameTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(OneTurn, RecordsItsFiguresAndEveryCauseInOrder) {
+  const TurnCase& c = GetParam();
+  c.before(game, dice);
+  const long long pointsBefore = game.history.startPoints;
+  ASSERT_TRUE(endTurn(game, c.kind));
+  ASSERT_EQ(game.history.turns.size(), 1u);
+  const TurnRecord& row = game.history.turns[0];
+  EXPECT_EQ(std::vector<HistoryEntry>(entriesOf(game.history, 0).begin(),
+                                      entriesOf(game.history, 0).end()),
+            c.entries);
+  long long expectedChange = 0;
+  for (const HistoryEntry& e : c.entries) expectedChange += e.points;
+  EXPECT_EQ(game.state.points - pointsBefore, expectedChange) << "the breakdown adds up";
+  EXPECT_EQ(pointsChange(game.history, 0), expectedChange);
+  EXPECT_TRUE(pendingEntries(game.history).empty());
+  EXPECT_EQ(row.government, c.government);
+  EXPECT_EQ(row.warnings, c.warnings);
+  EXPECT_EQ(row.endings, c.endings);
+  EXPECT_EQ(row.menuTurn, c.kind == TurnKind::Menu);
+  const GameState& s = game.state;
+  EXPECT_EQ((std::vector<long long>{row.month, row.year, row.points, row.opposition,
+                                    row.approval, row.troops, row.stability}),
+            (std::vector<long long>{s.month, s.year, s.points, s.opposition, s.approval,
+                                    s.troops, s.stability}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, OneTurn,
+    ::testing::Values(
+        TurnCase{"Quiet", [](Game&, ScriptedDice& d) { quiet(d); }, TurnKind::Button,
+                 {kBase, kNewRatings, kNewOpposition}, Government::Republic, kNewWarnings, 0},
+        TurnCase{"QuietByMenu", [](Game&, ScriptedDice& d) { quiet(d); }, TurnKind::Menu,
+                 {kBase, kNewRatings, kNewOpposition}, Government::Republic, kNewWarnings, 0},
+        TurnCase{"SpyWithoutTreaties", [](Game&, ScriptedDice& d) { rolls(d, 1, 2); },
+                 TurnKind::Button,
+                 {kBase, kNewRatings, kNewOpposition, entry(Cause::SpyCaught, -40)},
+                 Government::Republic, kNewWarnings, 0},
+        // Clearing Poland's ticked friendship at attitude 70 grants it again, twice over.
+        TurnCase{"SpyWithPolishFriendship",
+                 [](Game& g, ScriptedDice& d) {
+                   g.box(Country::Poland, Rung::Friendship) = {BoxValue::Ticked, false};
+                   rolls(d, 1, 2);
+                 },
+                 TurnKind::Button,
+                 {kBase, kNewRatings, kNewOpposition,
+                  entry(Cause::TreatyGranted, 15, index(Country::Poland), index(Rung::Friendship)),
+                  entry(Cause::TreatyGranted, 15, index(Country::Poland), index(Rung::Friendship)),
+                  entry(Cause::SpyCaught, -40)},
+                 Government::Republic, kNewWarnings, 0},
+        TurnCase{"Riots", [](Game&, ScriptedDice& d) { rolls(d, 2, 2); }, TurnKind::Button,
+                 {kBase, kNewRatings, kNewOpposition, entry(Cause::Riots, -10)},
+                 Government::Republic, kNewWarnings, 0},
+        TurnCase{"PraiseFromTheUn", [](Game&, ScriptedDice& d) { rolls(d, 3, 2); },
+                 TurnKind::Button,
+                 {kBase, kNewRatings, kNewOpposition, entry(Cause::UnPraise, 5)},
+                 Government::Republic, kNewWarnings, 0},
+        TurnCase{"PurgeAndVisitToBelarus", [](Game&, ScriptedDice& d) { rolls(d, 4, 2); },
+                 TurnKind::Button,
+                 {kBase, kNewRatings, kNewOpposition, entry(Cause::Purge, 5),
+                  entry(Cause::VisitToBelarus, 10)},
+                 Government::Republic, kNewWarnings, 0},
+        TurnCase{"Anarchy", [](Game&, ScriptedDice& d) { rolls(d, 5, 1); }, TurnKind::Button,
+                 {kBase, kNewRatings, kNewOpposition, entry(Cause::Anarchy, -5)},
+                 Government::Anarchy, kNewWarnings, 0},
+        TurnCase{"IncomesOfTheButtonTurn",
+                 [](Game& g, ScriptedDice& d) {
+                   g.state.warButtonEnabled = {false, false, false};
+                   quiet(d);
+                 },
+                 TurnKind::Button,
+                 {kBase, kNewRatings, kNewOpposition,
+                  entry(Cause::Income, 5, index(Front::Estonia)),
+                  entry(Cause::Income, 10, index(Front::Belarus)),
+                  entry(Cause::Income, 7, index(Front::Lithuania))},
+                 Government::Republic, kNewWarnings, 0},
+        TurnCase{"IncomesOfTheMenuTurn",
+                 [](Game& g, ScriptedDice& d) {
+                   g.state.warButtonEnabled = {false, false, false};
+                   quiet(d);
+                 },
+                 TurnKind::Menu,
+                 {kBase, kNewRatings, kNewOpposition,
+                  entry(Cause::Income, 7, index(Front::Estonia)),
+                  entry(Cause::Income, 15, index(Front::Belarus)),
+                  entry(Cause::Income, 10, index(Front::Lithuania))},
+                 Government::Republic, kNewWarnings, 0},
+        // Two won exchanges take Estonia: +100 and +2 opposition, and the land pays at once.
+        TurnCase{"ConquestSinceTheLastTurn",
+                 [](Game& g, ScriptedDice& d) {
+                   openBattle(g, Front::Estonia);
+                   for (int i = 0; i < 2; ++i) {
+                     d.push(5, 5);
+                     d.push(5, 1);
+                     battleStep(g, Front::Estonia);
+                   }
+                   quiet(d);
+                 },
+                 TurnKind::Button,
+                 {entry(Cause::Conquest, 100, index(Front::Estonia)), kBase, kNewRatings,
+                  entry(Cause::Opposition, 0), entry(Cause::Income, 5, index(Front::Estonia))},
+                 Government::Republic, kNewWarnings, 0},
+        // Democracy: ratings 5+1+2+5+5, warnings for the troops and happiness.
+        TurnCase{"GovernmentAccepted",
+                 [](Game& g, ScriptedDice& d) {
+                   openGovernment(g);
+                   pickGovernment(g, Form::Democracy);
+                   acceptGovernment(g);
+                   quiet(d);
+                 },
+                 TurnKind::Button,
+                 {entry(Cause::GovernmentAccepted, -10, static_cast<int>(Government::Democracy)),
+                  kBase, entry(Cause::Ratings, 18), kNewOpposition},
+                 Government::Democracy, kMilitaryWarning | kHappinessWarning, 0},
+        // Pressing "Закрыть" once the choice is fixed gives the cost back and takes it again.
+        TurnCase{"GovernmentAcceptedTwice",
+                 [](Game& g, ScriptedDice& d) {
+                   openGovernment(g);
+                   pickGovernment(g, Form::Monarchy);
+                   acceptGovernment(g);
+                   openGovernment(g);
+                   acceptGovernment(g);
+                   quiet(d);
+                 },
+                 TurnKind::Button,
+                 {entry(Cause::GovernmentAccepted, -10, static_cast<int>(Government::Monarchy)),
+                  entry(Cause::GovernmentAccepted, 0, static_cast<int>(Government::Monarchy)),
+                  kBase, entry(Cause::Ratings, 15), kNewOpposition},
+                 Government::Monarchy, kDiplomacyWarning | kEducationWarning, 0},
+        TurnCase{"Improvement",
+                 [](Game& g, ScriptedDice& d) {
+                   g.state.approval = 151;
+                   openGovernment(g);
+                   openImprovement(g);
+                   chooseImprovement(g, 3);
+                   confirmImprovement(g);
+                   closeGovernment(g);
+                   quiet(d);
+                 },
+                 TurnKind::Button,
+                 {entry(Cause::Improvement, 0, 2), kBase, entry(Cause::Ratings, 13),
+                  kNewOpposition},
+                 Government::Republic, kNewWarnings, 0},
+        // Poland (attitude 71) grants friendship for 15; Belarus (50) refuses, and its box's
+        // rule runs twice, since the refusal clears the box the click ticked.
+        TurnCase{"TreatiesGrantedAndRefused",
+                 [](Game& g, ScriptedDice& d) {
+                   for (Country c : {Country::Poland, Country::Belarus}) {
+                     openDiplomacy(g);
+                     d.push(3, 3);
+                     visitCountry(g, c);
+                     clickTreatyBox(g, c, Rung::Friendship);
+                     leaveCountry(g, c);
+                   }
+                   quiet(d);
+                 },
+                 TurnKind::Button,
+                 {entry(Cause::TreatyGranted, 15, index(Country::Poland), index(Rung::Friendship)),
+                  entry(Cause::TreatyRefused, 0, index(Country::Belarus), index(Rung::Friendship)),
+                  entry(Cause::TreatyRefused, 0, index(Country::Belarus), index(Rung::Friendship)),
+                  kBase, kNewRatings, kNewOpposition},
+                 Government::Republic, kNewWarnings, 0},
+        TurnCase{"Victory",
+                 [](Game& g, ScriptedDice& d) {
+                   g.state.points = g.history.startPoints = 1010;
+                   quiet(d);
+                 },
+                 TurnKind::Button, {kBase, kNewRatings, kNewOpposition}, Government::Republic,
+                 kNewWarnings, kVictoryShown},
+        TurnCase{"ResignationByTheScore",
+                 [](Game& g, ScriptedDice& d) {
+                   g.state.points = g.history.startPoints = 5;
+                   quiet(d);
+                 },
+                 TurnKind::Button, {kBase, kNewRatings, kNewOpposition}, Government::Republic,
+                 kNewWarnings, kResignationShown},
+        TurnCase{"UnSummonsAndTheLastYear",
+                 [](Game& g, ScriptedDice& d) {
+                   g.state.conquests = 3;
+                   g.state.year = 2009;
+                   g.state.month = 11;
+                   quiet(d);
+                 },
+                 TurnKind::Button, {kBase, kNewRatings, kNewOpposition}, Government::Republic,
+                 kNewWarnings, kUnSummonsShown | kLastYearShown},
+        TurnCase{"NoSummonsNorLastYearByMenu",
+                 [](Game& g, ScriptedDice& d) {
+                   g.state.conquests = 3;
+                   g.state.year = 2009;
+                   g.state.month = 11;
+                   quiet(d);
+                 },
+                 TurnKind::Menu, {kBase, kNewRatings, kNewOpposition}, Government::Republic,
+                 kNewWarnings, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The UN's verdict comes between turns: clearing the USA's friendship at attitude 74 grants it
+// again, twice over, before the summons costs its 20 points.
+TEST_F(GameTest, UnVerdictWaitsForTheNextTurn) {
+  game.state.conquests = 3;
+  quietTurnDice();
+  endTurn(game, TurnKind::Button);
+  ASSERT_TRUE(acceptSummons(game));
+  const std::vector<HistoryEntry> expected = {
+      entry(Cause::TreatyGranted, 10, index(Country::Usa), index(Rung::Friendship)),
+      entry(Cause::TreatyGranted, 10, index(Country::Usa), index(Rung::Friendship)),
+      entry(Cause::UnSummons, -20)};
+  const auto pending = pendingEntries(game.history);
+  EXPECT_EQ(std::vector<HistoryEntry>(pending.begin(), pending.end()), expected);
+  EXPECT_EQ(game.state.points, game.history.turns.back().points + 10 + 10 - 20);
+  quietTurnDice();
+  endTurn(game, TurnKind::Button);
+  EXPECT_EQ(entriesOf(game.history, 1).size(), 6u);
+  EXPECT_EQ(sumOfPoints(entriesOf(game.history, 1)), pointsChange(game.history, 1));
+}
+
+// A lost battle is written down; it moves no points.
+TEST_F(GameTest, LostBattleIsWrittenDown) {
+  openBattle(game, Front::Belarus);
+  for (int i = 0; i < 2; ++i) {
+    dice.push(5, 1);
+    dice.push(5, 5);
+    battleStep(game, Front::Belarus);
+  }
+  const auto pending = pendingEntries(game.history);
+  EXPECT_EQ(std::vector<HistoryEntry>(pending.begin(), pending.end()),
+            std::vector<HistoryEntry>{entry(Cause::BattleLost, 0, index(Front::Belarus))});
+}
+
+}  // namespace
+}  // namespace valdara
