@@ -158,8 +158,9 @@ class NewsInterface : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!window_) return {};
-    const QRect frame = window_->frameGeometry();
-    return kind_ == Kind::Attention ? frame : QRect(frame.left(), frame.bottom(), frame.width(), 1);
+    if (kind_ == Kind::Attention) return window_->frameGeometry();
+    // The window's last line, measured as its controls are, so that it is read after them.
+    return {window_->mapToGlobal(QPoint(0, window_->height() - 1)), QSize(window_->width(), 1)};
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
