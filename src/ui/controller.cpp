@@ -68,25 +68,23 @@ void Controller::keepOverOwner(GameWindow* window) {
 // them inside the screen's available area, where every control can be reached.
 void Controller::place(GameWindow* window) {
   window->layout()->activate();  // the fixed size is known before the window first shows
-  const GameWindow* main = existing(Window::Main);
-  const QScreen* screen = main ? main->screen() : QApplication::primaryScreen();
-  const QRect available = screen->availableGeometry();
-  QRect frame = window->frameGeometry();
   if (window->id() == Window::Main) {
-    // The frame lies around the client area; the menu bar lies above it, inside the window.
-    const QPoint client = window->client()->mapTo(window, QPoint(0, 0));
-    const QPoint margin = window->geometry().topLeft() - frame.topLeft();
-    frame.moveTopLeft(QPoint(27, 41) - client - margin);
-  } else {
-    const bool overMain = main && main->isVisible();
-    frame.moveCenter(overMain ? main->frameGeometry().center() : available.center());
-    for (Window other : {Window::Victory, Window::Resignation}) {
-      const GameWindow* ending = existing(other);
-      if (other == window->id() || !ending || !ending->isVisible()) continue;
-      const QRect up = ending->frameGeometry();
-      frame.moveTop(up.bottom() + 1);
-      if (frame.bottom() > available.bottom()) frame.moveBottom(up.top() - 1);
-    }
+    // The client area, inside the window manager's frame, is placed; the frame goes around it.
+    window->setGeometry(QRect(QPoint(27, 41), window->size()));
+    return;
+  }
+  const GameWindow* main = existing(Window::Main);
+  const bool overMain = main && main->isVisible();
+  const QRect available = (overMain ? main->screen() : QApplication::primaryScreen())
+                              ->availableGeometry();
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(overMain ? main->frameGeometry().center() : available.center());
+  for (Window other : {Window::Victory, Window::Resignation}) {
+    const GameWindow* ending = existing(other);
+    if (other == window->id() || !ending || !ending->isVisible()) continue;
+    const QRect up = ending->frameGeometry();
+    frame.moveTop(up.bottom() + 1);
+    if (frame.bottom() > available.bottom()) frame.moveBottom(up.top() - 1);
   }
   frame.moveRight(std::min(frame.right(), available.right()));
   frame.moveBottom(std::min(frame.bottom(), available.bottom()));
@@ -120,6 +118,8 @@ void Controller::refresh() {
     quit_();
     return;
   }
+  // The control that had the keyboard before this click opened or closed anything.
+  QWidget* const opener = QApplication::focusWidget();
   std::vector<GameWindow*> opening;
   for (int i = 1; i <= kWindowCount; ++i) {
     const Window id = static_cast<Window>(i);
@@ -136,12 +136,12 @@ void Controller::refresh() {
   std::stable_sort(opening.begin(), opening.end(), [this](GameWindow* a, GameWindow* b) {
     return game_.window(a->id()).order < game_.window(b->id()).order;
   });
-  for (GameWindow* window : opening) open(window);
+  for (GameWindow* window : opening) open(window, opener);
   handOverKeyboard();
 }
 
-void Controller::open(GameWindow* window) {
-  openers_[index(window->id())] = QApplication::focusWidget();
+void Controller::open(GameWindow* window, QWidget* opener) {
+  openers_[index(window->id())] = opener;
   keepOverOwner(window);
   place(window);
   opened_ = true;
@@ -163,7 +163,8 @@ void Controller::returnFocus(Window closed) {
   const std::optional<Window> owner = ownerOf(closed);
   if (!owner) return;
   GameWindow* ownerWindow = existing(*owner);
-  if (!ownerWindow || !ownerWindow->isVisible()) return;
+  // Where another window took over, as a country window from the chooser, it has the keyboard.
+  if (!ownerWindow || !ownerWindow->isVisible() || !game_.window(*owner).enabled) return;
   QWidget* opener = openers_[index(closed)];
   for (int hops = 0; opener && hops < kWindowCount; ++hops) {
     if (opener->window() == ownerWindow) break;
@@ -171,8 +172,7 @@ void Controller::returnFocus(Window closed) {
     opener = from ? openers_[index(from->id())].data() : nullptr;
   }
   const bool usable = opener && opener->window() == ownerWindow &&
-                      opener->isVisibleTo(ownerWindow) && opener->isEnabled() &&
-                      game_.window(*owner).enabled;
+                      opener->isVisibleTo(ownerWindow) && opener->isEnabled();
   QWidget* target = usable ? opener : ownerWindow->harmlessFocus();
   target->setFocus(Qt::OtherFocusReason);
 }
@@ -186,13 +186,14 @@ void Controller::announceAction() {
 void Controller::handOverKeyboard() {
   const QWidget* active = QApplication::activeWindow();
   if (active && active->isVisible() && active->isEnabled()) return;
-  for (int i = kWindowCount; i >= 1; --i) {
+  // The window shown last among those that can be used.
+  GameWindow* top = nullptr;
+  for (int i = 1; i <= kWindowCount; ++i) {
     GameWindow* window = windows_[i].get();
-    if (window && window->isVisible() && window->isEnabled()) {
-      window->activateWindow();
-      return;
-    }
+    if (!window || !window->isVisible() || !window->isEnabled()) continue;
+    if (!top || game_.windows[i].order >= game_.window(top->id()).order) top = window;
   }
+  if (top) top->activateWindow();
 }
 
 }  // namespace valdara::ui

@@ -55,7 +55,7 @@ class Controller {
   GameWindow* create(Window id);
   // Keeps a child window over the window it belongs to, whatever the window manager is asked.
   void keepOverOwner(GameWindow* window);
-  void open(GameWindow* window);
+  void open(GameWindow* window, QWidget* opener);
   void close(GameWindow* window);
   // Builds the window on first use and copies the game into it.
   GameWindow* synced(Window id);

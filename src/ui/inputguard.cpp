@@ -18,8 +18,8 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-      // A press reaches the window before the control under the mouse: judged once, there.
-      if (watched->isWindowType()) return dropsMouse(static_cast<QWindow*>(watched), event);
+      if (watched->isWidgetType())
+        return dropsMouse(static_cast<QWidget*>(watched)->window()->windowHandle(), event);
       return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -33,6 +33,8 @@ bool InputGuard::dropsMouse(const QWindow* window, QEvent* event) {
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (event->type() == QEvent::MouseButtonPress) {
     const quint64 time = mouse->timestamp();
+    // A press that a control passed on to its parent is the same press, judged once.
+    if (pressedBefore_ && time == lastPressTime_) return droppedButtons_.testFlag(mouse->button());
     const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     // The window became usable after the last press, and this press follows that one as the
     // second click of a double-click does.

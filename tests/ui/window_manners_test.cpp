@@ -1,0 +1,255 @@
+// What a real desktop shows beyond the rules: input that began before a window could be used,
+// where the keyboard goes when a window closes, where windows open and how they stack.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QStyleHints>
+#include <QTest>
+
+#include "diplomacy/countries.h"
+#include "ui_test_support.h"
+
+namespace valdara::test {
+namespace {
+
+int doubleClickInterval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+
+// A press and a release at a moment of our own choosing, in milliseconds, as the window system
+// stamps them: QTest spaces its clicks a double-click interval apart.
+void clickAt(QWidget* widget, QPoint local, quint64 moment) {
+  const QPoint global = widget->mapToGlobal(local);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, local, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    event.setTimestamp(moment);
+    QApplication::sendEvent(widget, &event);
+  }
+}
+
+// The double-click's moments: far after any click QTest made, and 120 ms apart.
+constexpr quint64 kFirstClick = 100'000'000;
+constexpr quint64 kSecondClick = kFirstClick + 120;
+
+void firstClick(QWidget* widget, quint64 moment = kFirstClick) {
+  clickAt(widget, widget->rect().center(), moment);
+}
+
+// The second click of the double-click, where the first one was; returns the widget under the
+// mouse, or nullptr if the window does not lie there.
+QWidget* secondClickAt(QPoint global, QWidget* window) {
+  QWidget* under = window->childAt(window->mapFromGlobal(global));
+  if (under) clickAt(under, under->mapFromGlobal(global), kSecondClick);
+  return under;
+}
+
+QString focused() {
+  QWidget* w = QApplication::focusWidget();
+  return w ? w->window()->objectName() + "/" + w->objectName() : QString("(nothing)");
+}
+
+class WindowMannersTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { quietenExpectedWarnings(); }
+  void aDoubleClickedFlagAsksNothingOfTheCountry();
+  void aDoubleClickedOkDoesNotPressTheGovernmentWindowBeneath();
+  void aDeliberateClickOrAnAccessibleActionActsAtOnce();
+  void aHeldKeyDoesNotActInTheWindowItOpened();
+  void focusGoesBackToTheOpenerOrWhereSpaceDoesNoHarm();
+  void theDefaultNameIsSelectedForTyping();
+  void theMainWindowsClientAreaStandsAt405By615Twips();
+  void windowsOfOneClickStackInTheOrderTheyWereShown();
+};
+
+void WindowMannersTest::aDoubleClickedFlagAsksNothingOfTheCountry() {
+  Program p;
+  p.start();
+  p.game().country(Country::GreatBritain).attitude = 100;  // friendship can be asked for
+  p.click(Window::Main, "Command2");
+  QWidget* flag = p.control(Window::Chooser, countryInfo(Country::GreatBritain).flagName);
+  QVERIFY(flag);
+  const QPoint where = flag->mapToGlobal(flag->rect().center());
+  p.dice.push(3, 2);  // the visit's mood
+  firstClick(flag);
+  QVERIFY(p.visible(Window::GreatBritain));
+  const Game before = p.game();
+  QWidget* under = secondClickAt(where, p.window(Window::GreatBritain));
+  QVERIFY2(under, "the country window lies under the mouse");
+  QVERIFY2(qobject_cast<QAbstractButton*>(under), qPrintable(under->objectName()));
+  QVERIFY2(p.game() == before, "the second click of the double-click acted");
+  QVERIFY(p.diceSpent());
+}
+
+void WindowMannersTest::aDoubleClickedOkDoesNotPressTheGovernmentWindowBeneath() {
+  Program p;
+  p.start();
+  p.game().state.approval = 151;
+  p.click(Window::Main, "Command1");
+  p.click(Window::Government, "Command6");
+  QVERIFY(p.visible(Window::Improvement));
+  p.click(Window::Improvement, "Option2");
+  // The improvement window's "ОК" over the government window's "Неонацизм", as a window
+  // manager may place them.
+  QWidget* ok = p.control(Window::Improvement, "Command1");
+  QWidget* neoNazism = p.control(Window::Government, "Command2");
+  const QPoint where = neoNazism->mapToGlobal(neoNazism->rect().center());
+  QWidget* improvement = p.window(Window::Improvement);
+  improvement->move(improvement->pos() + where - ok->mapToGlobal(ok->rect().center()));
+  firstClick(ok);
+  QVERIFY(!p.visible(Window::Improvement));
+  const Game improved = p.game();
+  QWidget* under = secondClickAt(where, p.window(Window::Government));
+  QVERIFY2(under, "the government window lies under the mouse");
+  QCOMPARE(under->objectName(), "Command2");  // "Неонацизм"
+  QVERIFY2(p.game() == improved, "the second click chose a form of government");
+}
+
+// After the double-click interval, a click is the player's own; a screen reader's press is
+// never a stray click.
+void WindowMannersTest::aDeliberateClickOrAnAccessibleActionActsAtOnce() {
+  Program p;
+  p.start();
+  p.click(Window::Main, "Command2");
+  const char* britain = countryInfo(Country::GreatBritain).flagName;
+  QWidget* flag = p.control(Window::Chooser, britain);
+  p.dice.push(3, 2);
+  firstClick(flag);
+  QVERIFY(p.visible(Window::GreatBritain));
+  QWidget* leave = p.control(Window::GreatBritain, "Command1");
+  QTest::mouseClick(leave, Qt::LeftButton, {}, leave->rect().center(), doubleClickInterval());
+  QVERIFY2(!p.visible(Window::GreatBritain), "a deliberate click was ignored");
+
+  p.click(Window::Main, "Command2");
+  p.dice.push(3, 1);
+  firstClick(p.control(Window::Chooser, britain), kSecondClick + 10'000);
+  QAccessibleInterface* button =
+      QAccessible::queryAccessibleInterface(p.control(Window::GreatBritain, "Command1"));
+  QVERIFY(button && button->actionInterface());
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QVERIFY2(!p.visible(Window::GreatBritain), "the accessible press was ignored");
+  QVERIFY(p.diceSpent());
+}
+
+// Space held on "Дипломатия" opens the chooser; its repeats and its release must not press the
+// flag that now has the keyboard. A new press does.
+void WindowMannersTest::aHeldKeyDoesNotActInTheWindowItOpened() {
+  Program p;
+  p.start();
+  QWidget* diplomacy = p.control(Window::Main, "Command2");
+  diplomacy->setFocus();
+  QTest::keyPress(diplomacy, Qt::Key_Space);
+  QTest::keyRelease(diplomacy, Qt::Key_Space);
+  QVERIFY(p.visible(Window::Chooser));
+  QWidget* flag = p.control(Window::Chooser, "Picture1");
+  flag->setFocus();
+  const Game before = p.game();
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(flag, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(flag, &release);
+  }
+  QVERIFY2(p.game() == before, "the held key pressed a flag");
+  p.dice.push(3, 2);
+  QTest::keyClick(flag, Qt::Key_Space);
+  QVERIFY2(p.visible(Window::Estonia), "a new press of Space was ignored");
+  QVERIFY(p.diceSpent());
+}
+
+void WindowMannersTest::focusGoesBackToTheOpenerOrWhereSpaceDoesNoHarm() {
+  VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION();
+  Program p;
+  p.start();
+  QWidget* main = p.window(Window::Main);
+  QVERIFY(holdsKeyboard(main));
+  // Through the chooser and a country window back to "Дипломатия", which opened them.
+  p.control(Window::Main, "Command2")->setFocus();
+  QTest::keyClick(p.control(Window::Main, "Command2"), Qt::Key_Space);
+  QVERIFY(holdsKeyboard(p.window(Window::Chooser)));
+  QCOMPARE(focused(), "Form4/Picture1");
+  p.dice.push(3, 2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  p.click(Window::Estonia, "Command1");
+  QVERIFY(holdsKeyboard(main));
+  QCOMPARE(focused(), "Form2/Command2");
+
+  // A battle won: its war button is gone for good, so not there, and not on "Сменить
+  // правительство" either, but on the news of the conquest.
+  p.control(Window::Main, "Command6")->setFocus();
+  QTest::keyClick(p.control(Window::Main, "Command6"), Qt::Key_Space);
+  for (int exchange = 0; exchange < 2; ++exchange) {
+    p.dice.push(5, 5);
+    p.dice.push(5, 1);
+    p.click(Window::BattleEstonia, "Command1");
+  }
+  QVERIFY(!p.visible(Window::BattleEstonia));
+  QVERIFY(holdsKeyboard(main));
+  QCOMPARE(focused(), "Form2/Label1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QVERIFY(!p.visible(Window::Government));
+
+  // A battle lost: the resignation window waits with the keyboard on itself, not on its button.
+  p.control(Window::Main, "Command4")->setFocus();
+  QTest::keyClick(p.control(Window::Main, "Command4"), Qt::Key_Space);
+  for (int exchange = 0; exchange < 2; ++exchange) {
+    p.dice.push(5, 1);
+    p.dice.push(5, 5);
+    p.click(Window::BattleLithuania, "Command1");
+  }
+  QVERIFY(holdsKeyboard(p.window(Window::Resignation)));
+  QCOMPARE(focused(), "Form12/Form12Client");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QVERIFY2(!p.ended, "a stray Space ended the game");
+  QVERIFY(p.diceSpent());
+}
+
+void WindowMannersTest::theDefaultNameIsSelectedForTyping() {
+  Program p;
+  auto* name = p.control<QLineEdit>(Window::Start, "Text1");
+  QCOMPARE(name->selectedText(), "Игрок1");
+  QTest::keyClicks(name, "Ivan");
+  QCOMPARE(name->text(), "Ivan");
+}
+
+void WindowMannersTest::theMainWindowsClientAreaStandsAt405By615Twips() {
+  Program p;
+  p.start();
+  QCOMPARE(p.window(Window::Main)->mapToGlobal(QPoint(0, 0)), QPoint(27, 41));
+}
+
+// The UN summons and the resignation of 2010 in one turn: the resignation, shown last, lies on
+// top. Victory and resignation together lie one above the other, neither over the other's text.
+void WindowMannersTest::windowsOfOneClickStackInTheOrderTheyWereShown() {
+  Program p;
+  p.start();
+  p.game().state.conquests = 3;
+  p.game().state.month = 11;
+  p.game().state.year = 2009;
+  p.dice.push(10, 5);
+  p.dice.push(20, 2);
+  p.click(Window::Main, "Command3");
+  QVERIFY(p.visible(Window::Un) && p.visible(Window::Resignation));
+  QVERIFY(holdsKeyboard(p.window(Window::Resignation)));
+  QVERIFY(p.game().window(Window::Resignation).order > p.game().window(Window::Un).order);
+
+  Program both;
+  both.start();
+  both.winAndLoseInOneTurn();
+  const QRect victory = both.window(Window::Victory)->frameGeometry();
+  const QRect resignation = both.window(Window::Resignation)->frameGeometry();
+  QVERIFY2(!victory.intersects(resignation), "one ending window lies over the other");
+  const QRect screen = both.window(Window::Main)->screen()->availableGeometry();
+  QVERIFY(screen.contains(victory) && screen.contains(resignation));
+  QVERIFY(holdsKeyboard(both.window(Window::Resignation)));
+}
+
+}  // namespace
+}  // namespace valdara::test
+
+QTEST_MAIN(valdara::test::WindowMannersTest)
+#include "window_manners_test.moc"
