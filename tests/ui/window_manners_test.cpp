@@ -51,6 +51,18 @@ QString focused() {
   return w ? w->window()->objectName() + "/" + w->objectName() : QString("(nothing)");
 }
 
+// The windows in the order they came up.
+class ShowOrder : public QObject {
+ public:
+  QStringList names;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) names << watched->objectName();
+    return false;
+  }
+};
+
 class WindowMannersTest : public QObject {
   Q_OBJECT
 
@@ -135,30 +147,32 @@ void WindowMannersTest::aDeliberateClickOrAnAccessibleActionActsAtOnce() {
   QVERIFY(p.diceSpent());
 }
 
-// Space held on "Дипломатия" opens the chooser; its repeats and its release must not press the
-// flag that now has the keyboard. A new press does.
+// An arrow key held down in the government window while the improvement window opens: its repeats
+// reach the improvement window's options, which an arrow would choose. They must not; a new
+// press does.
 void WindowMannersTest::aHeldKeyDoesNotActInTheWindowItOpened() {
+  VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION();
   Program p;
   p.start();
-  QWidget* diplomacy = p.control(Window::Main, "Command2");
-  diplomacy->setFocus();
-  QTest::keyPress(diplomacy, Qt::Key_Space);
-  QTest::keyRelease(diplomacy, Qt::Key_Space);
-  QVERIFY(p.visible(Window::Chooser));
-  QWidget* flag = p.control(Window::Chooser, "Picture1");
-  flag->setFocus();
+  p.game().state.approval = 151;
+  p.click(Window::Main, "Command1");
+  QWidget* improve = p.control(Window::Government, "Command6");
+  QTest::keyPress(improve, Qt::Key_Down);
+  p.click(Window::Government, "Command6");
+  QVERIFY(p.visible(Window::Improvement));
+  QVERIFY(holdsKeyboard(p.window(Window::Improvement)));
+  QWidget* option = QApplication::focusWidget();
+  QCOMPARE(option->objectName(), "Option1");
   const Game before = p.game();
   for (int repeat = 0; repeat < 3; ++repeat) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
-    QApplication::sendEvent(flag, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", true);
-    QApplication::sendEvent(flag, &release);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, {}, true);
+    QApplication::sendEvent(option, &press);
   }
-  QVERIFY2(p.game() == before, "the held key pressed a flag");
-  p.dice.push(3, 2);
-  QTest::keyClick(flag, Qt::Key_Space);
-  QVERIFY2(p.visible(Window::Estonia), "a new press of Space was ignored");
-  QVERIFY(p.diceSpent());
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(option, &release);
+  QVERIFY2(p.game() == before, "the held key chose an improvement");
+  QTest::keyClick(option, Qt::Key_Down);
+  QCOMPARE(p.game().improvement.markedOption, 2);
 }
 
 void WindowMannersTest::focusGoesBackToTheOpenerOrWhereSpaceDoesNoHarm() {
@@ -232,8 +246,13 @@ void WindowMannersTest::windowsOfOneClickStackInTheOrderTheyWereShown() {
   p.game().state.year = 2009;
   p.dice.push(10, 5);
   p.dice.push(20, 2);
+  ShowOrder shown;
+  p.controller->prepare(Window::Un);
+  p.controller->prepare(Window::Resignation);
+  for (Window w : {Window::Un, Window::Resignation}) p.window(w)->installEventFilter(&shown);
   p.click(Window::Main, "Command3");
   QVERIFY(p.visible(Window::Un) && p.visible(Window::Resignation));
+  QCOMPARE(shown.names, (QStringList{"Form20", "Form12"}));
   QVERIFY(holdsKeyboard(p.window(Window::Resignation)));
   QVERIFY(p.game().window(Window::Resignation).order > p.game().window(Window::Un).order);
 
