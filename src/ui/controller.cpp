@@ -137,7 +137,8 @@ void Controller::refresh() {
     return game_.window(a->id()).order < game_.window(b->id()).order;
   });
   for (GameWindow* window : opening) open(window, opener);
-  handOverKeyboard();
+  // A window that just opened has asked for the keyboard already.
+  if (opening.empty()) handOverKeyboard();
 }
 
 void Controller::open(GameWindow* window, QWidget* opener) {
