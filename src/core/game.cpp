@@ -68,8 +68,13 @@ BattleState initialBattleState(Front front) {
   return battle;
 }
 
-Game::Game(Dice& gameDice) : dice(&gameDice) {
-  state.newsLine = kOpeningSummary;
+Game::Game(Dice& gameDice, const Translator& gameTranslator)
+    : dice(&gameDice), translator(&gameTranslator) {
+  // The name the start dialog proposes is the player's to keep, in the language it was
+  // proposed in; so is the summary.
+  playerName = text(playerName);
+  resignation.playerName = text(resignation.playerName);
+  state.newsLine = text(kOpeningSummary);
   for (Country c : kCountries) countries[index(c)] = initialCountryState(c);
   for (Front f : kFronts) battles[index(f)] = initialBattleState(f);
   showWindow(*this, Window::Start);

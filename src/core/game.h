@@ -6,6 +6,7 @@
 
 #include "core/dice.h"
 #include "core/history.h"
+#include "core/text.h"
 
 namespace valdara {
 
@@ -155,11 +156,14 @@ struct WindowState {
   bool operator==(const WindowState&) const = default;
 };
 
-// Every value of one game.
+// Every value of one game. Texts that the rules write into it for the player (the summary, the
+// proposed player's name) are in the language of the translator; every other text is the
+// Russian source text, which the windows translate as they show it.
 struct Game {
-  explicit Game(Dice& dice);
+  explicit Game(Dice& dice, const Translator& translator = sourceTexts());
 
   Dice* dice;
+  const Translator* translator;
   std::string playerName = "Игрок1";
   GameState state;
   GovernmentProfile government;
@@ -183,7 +187,10 @@ struct Game {
   BattleState& battle(Front f) { return battles[index(f)]; }
   const BattleState& battle(Front f) const { return battles[index(f)]; }
 
-  // Whole games compare field by field; the dice compare by address.
+  // The player's reading of a source text.
+  std::string text(std::string_view source) const { return translator->text(source); }
+
+  // Whole games compare field by field; the dice and the translator compare by address.
   bool operator==(const Game&) const = default;
 };
 

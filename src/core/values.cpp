@@ -71,10 +71,12 @@ std::string writeNumber(long long value) { return std::to_string(value); }
 
 void appendNews(Game& game, std::string_view message) {
   game.state.newsLine += '*';
-  game.state.newsLine += message;
+  game.state.newsLine += game.text(message);
 }
 
-void appendNewsPlain(Game& game, std::string_view message) { game.state.newsLine += message; }
+void appendNewsPlain(Game& game, std::string_view message) {
+  game.state.newsLine += game.text(message);
+}
 
 long long rollDie(Game& game, int faces) { return game.dice->roll(faces); }
 

@@ -20,7 +20,7 @@ std::optional<double> readNumberStrict(std::string_view text);
 std::string writeNumber(long long value);
 
 // The summary text grows in two ways: turn messages after a star, treaty messages plain
-// (they bring their own leading blank).
+// (they bring their own leading blank). Each message is written in the game's language.
 void appendNews(Game& game, std::string_view message);
 void appendNewsPlain(Game& game, std::string_view message);
 

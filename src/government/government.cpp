@@ -107,7 +107,7 @@ bool acceptGovernment(Game& game) {
   s.governmentName = g.selectedGovernment;
   addPoints(game, Cause::GovernmentAccepted, refund - kChangeCost,
             static_cast<int>(governmentNamed(g.selectedGovernment)));
-  s.newsLine = "Смена правительства на:" + g.selectedGovernment + ".";
+  s.newsLine = game.text("Смена правительства на:") + game.text(g.selectedGovernment) + ".";
   s.troops = g.militaryRating;
   return true;
 }

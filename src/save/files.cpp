@@ -84,18 +84,23 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes) {
+std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes,
+                                       const Translator& translator) {
+  const auto failed = [&translator](const char* pattern, const std::string& what,
+                                    const std::string& why) {
+    return fillText(translator.text(pattern), {what, why});
+  };
   const std::filesystem::path target(path);
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return "не удалось создать папку «" + folder.string() + "»: " + error.message();
+  if (error) return failed("не удалось создать папку «%1»: %2", folder.string(), error.message());
   TemporaryFile file(target.has_parent_path() ? target : folder / target);
   if (!file.opened())
-    return "не удалось создать файл в папке «" + folder.string() + "»: " + reason(errno);
+    return failed("не удалось создать файл в папке «%1»: %2", folder.string(), reason(errno));
   if (!writeAll(file.fd(), bytes) || fsync(file.fd()) != 0 || !file.closeAndRename(path.c_str()))
-    return "не удалось записать «" + path + "»: " + reason(errno);
+    return failed("не удалось записать «%1»: %2", path, reason(errno));
   syncFolder(folder);
   return std::nullopt;
 }
@@ -103,21 +108,23 @@ std::optional<std::string> replaceFile(const std::string& path, const std::strin
 std::optional<std::string> saveGameFile(const Game& game, const std::string& path) {
   // Never write what we would refuse to read: the player would lose the game to the file.
   if (std::optional<std::string> flaw = validateGame(game))
-    return "игру нельзя записать в «" + path + "»: " + *flaw;
-  return replaceFile(path, writeGame(game));
+    return fillText(game.text("игру нельзя записать в «%1»: %2"), {path, *flaw});
+  return replaceFile(path, writeGame(game), *game.translator);
 }
 
-Loaded loadGameFile(const std::string& path, Dice& dice) {
+Loaded loadGameFile(const std::string& path, Dice& dice, const Translator& translator) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error))
-    return {std::nullopt, std::filesystem::exists(path, error) ? "это не обычный файл"
-                                                                : "такого файла нет"};
+    return {std::nullopt,
+            translator.text(std::filesystem::exists(path, error) ? "это не обычный файл"
+                                                                 : "такого файла нет")};
   if (std::filesystem::file_size(path, error) > kLargestFile || error)
-    return {std::nullopt, "файл слишком велик для сохранённой игры"};
+    return {std::nullopt, translator.text("файл слишком велик для сохранённой игры")};
   std::ifstream in(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) return {std::nullopt, "файл не удалось прочитать"};
-  return readGame(text, dice);
+  if (in.bad() || !in.is_open())
+    return {std::nullopt, translator.text("файл не удалось прочитать")};
+  return readGame(text, dice, translator);
 }
 
 }  // namespace valdara

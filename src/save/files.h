@@ -12,7 +12,8 @@ namespace valdara {
 // the disk, and only then take its name. A crash, a kill or a power cut at any moment leaves
 // either the old file or the new one, whole. Makes the folder if it is missing.
 // Why it failed, as a clause for the player; nothing when it worked.
-std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes);
+std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes,
+                                       const Translator& translator = sourceTexts());
 
 // Writes the game to the file, as replaceFile does; a game that fails validateGame is not
 // written, since it could never be read back.
@@ -20,6 +21,7 @@ std::optional<std::string> saveGameFile(const Game& game, const std::string& pat
 
 // Reads a saved game from the file; a file that is missing, unreadable, far too large or not a
 // sound saved game is refused with the reason. The file itself is never changed.
-Loaded loadGameFile(const std::string& path, Dice& dice);
+Loaded loadGameFile(const std::string& path, Dice& dice,
+                    const Translator& translator = sourceTexts());
 
 }  // namespace valdara

@@ -183,17 +183,22 @@ Json written(const Game& g) {
 
 // ---- Reading ----
 
-// The first fault found; reading stops there.
+// The first fault found; reading stops there. The reason is a source text, filled in with its
+// values once it is put into the player's language.
 struct Refusal : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  Refusal(const char* pattern, std::vector<std::string> filling)
+      : std::runtime_error(pattern), values(std::move(filling)) {}
+  std::vector<std::string> values;
 };
-[[noreturn]] void refuse(const std::string& why) { throw Refusal(why); }
+[[noreturn]] void refuse(const char* pattern, std::vector<std::string> values = {}) {
+  throw Refusal(pattern, std::move(values));
+}
 
 // One object of the file: every field it must have, of the right kind, and no other.
 class Fields {
  public:
   Fields(const Json& json, std::string where) : json_(json), where_(std::move(where)) {
-    if (!json_.is_object()) refuse("«" + where_ + "» должно быть объектом");
+    if (!json_.is_object()) refuse("«%1» должно быть объектом", {where_});
   }
   Fields(const Fields&) = delete;
   Fields& operator=(const Fields&) = delete;
@@ -201,12 +206,12 @@ class Fields {
   ~Fields() noexcept(false) {
     if (std::uncaught_exceptions() == 0 && used_ != json_.size())
       for (const auto& item : json_.items())
-        if (!taken(item.key())) refuse("лишнее поле «" + path(item.key().c_str()) + "»");
+        if (!taken(item.key())) refuse("лишнее поле «%1»", {path(item.key().c_str())});
   }
 
   const Json& take(const char* key) {
     const auto it = json_.find(key);
-    if (it == json_.end()) refuse("нет поля «" + path(key) + "»");
+    if (it == json_.end()) refuse("нет поля «%1»", {path(key)});
     ++used_;
     names_.push_back(key);
     return *it;
@@ -218,16 +223,16 @@ class Fields {
         v.get<unsigned long long>() <=
             static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
       return v.get<long long>();
-    refuse("поле «" + path(key) + "» должно быть целым числом");
+    refuse("поле «%1» должно быть целым числом", {path(key)});
   }
   bool flag(const char* key) {
     const Json& v = take(key);
-    if (!v.is_boolean()) refuse("поле «" + path(key) + "» должно быть true или false");
+    if (!v.is_boolean()) refuse("поле «%1» должно быть true или false", {path(key)});
     return v.get<bool>();
   }
   std::string text(const char* key) {
     const Json& v = take(key);
-    if (!v.is_string()) refuse("поле «" + path(key) + "» должно быть строкой");
+    if (!v.is_string()) refuse("поле «%1» должно быть строкой", {path(key)});
     return v.get<std::string>();
   }
   Fields object(const char* key) { return Fields(take(key), path(key)); }
@@ -237,7 +242,7 @@ class Fields {
     const std::string name = text(key);
     for (std::size_t i = 0; i < N; ++i)
       if (name == names[i]) return static_cast<int>(i);
-    refuse("поле «" + path(key) + "» содержит неизвестное имя");
+    refuse("поле «%1» содержит неизвестное имя", {path(key)});
   }
   const Json& json() const { return json_; }
   std::string path(const char* key) const { return where_.empty() ? key : where_ + "." + key; }
@@ -257,7 +262,7 @@ class Fields {
 
 TreatyBox readBox(Fields box) {
   const long long value = box.number("value");
-  if (value < 0 || value > 2) refuse("поле «" + box.path("value") + "» должно быть 0, 1 или 2");
+  if (value < 0 || value > 2) refuse("поле «%1» должно быть 0, 1 или 2", {box.path("value")});
   return {static_cast<BoxValue>(value), box.flag("enabled")};
 }
 
@@ -301,8 +306,7 @@ void readGovernment(Fields g, GovernmentProfile& gv) {
 void readImprovement(Fields i, ImprovementState& im) {
   im.improvementChoice = i.number("improvementChoice");
   const long long marked = i.number("markedOption");
-  if (marked < 1 || marked > 5)
-    refuse("поле «" + i.path("markedOption") + "» должно быть от 1 до 5");
+  if (marked < 1 || marked > 5) refuse("поле «%1» должно быть от 1 до 5", {i.path("markedOption")});
   im.markedOption = static_cast<int>(marked);
   im.optionsEnabled = i.flag("optionsEnabled");
   im.okEnabled = i.flag("okEnabled");
@@ -426,13 +430,14 @@ void readHistory(Fields h, History& history) {
 // named as such rather than as a broken game.
 int readHeader(const Json& file) {
   if (!file.is_object() || !file.contains("format") || file["format"] != kSaveFormat)
-    refuse(std::string("это не сохранённая игра (нет метки формата «") + kSaveFormat + "»)");
+    refuse("это не сохранённая игра (нет метки формата «%1»)", {kSaveFormat});
   const Json& version = file.contains("version") ? file["version"] : Json();
   if (!version.is_number_integer()) refuse("у файла нет номера версии формата");
   const long long number = version.get<long long>();
   if (number > kSaveVersion)
-    refuse("файл записан более новой версией игры (формат версии " + std::to_string(number) +
-           "), эта версия читает версии не новее " + std::to_string(kSaveVersion));
+    refuse("файл записан более новой версией игры (формат версии %1), эта версия читает версии "
+           "не новее %2",
+           {std::to_string(number), std::to_string(kSaveVersion)});
   if (number != kSaveVersion && number != kVersionWithoutHistory)
     refuse("неизвестная версия формата файла");
   return static_cast<int>(number);
@@ -450,17 +455,19 @@ std::string writeGame(const Game& game) {
   return written(game).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-Loaded readGame(std::string_view text, Dice& dice) {
+Loaded readGame(std::string_view text, Dice& dice, const Translator& translator) {
   Json file;
   try {
     file = Json::parse(text);
   } catch (const Json::parse_error& e) {
     if (e.byte >= text.size())
-      return {std::nullopt, "файл обрывается на середине: он повреждён или записан не до конца"};
+      return {std::nullopt,
+              translator.text("файл обрывается на середине: он повреждён или записан не до конца")};
     return {std::nullopt,
-            "файл повреждён: это не JSON (ошибка в строке " + lineOf(text, e.byte) + ")"};
+            fillText(translator.text("файл повреждён: это не JSON (ошибка в строке %1)"),
+                     {lineOf(text, e.byte)})};
   }
-  Game game(dice);
+  Game game(dice, translator);
   try {
     const int version = readHeader(file);
     Fields top(file, "");
@@ -480,7 +487,7 @@ Loaded readGame(std::string_view text, Dice& dice) {
     else
       readHistory(top.object("history"), game.history);
   } catch (const Refusal& r) {
-    return {std::nullopt, r.what()};
+    return {std::nullopt, fillText(translator.text(r.what()), r.values)};
   }
   if (std::optional<std::string> flaw = validateGame(game)) return {std::nullopt, *flaw};
   return {std::move(game), {}};

@@ -23,11 +23,11 @@ std::string writeGame(const Game& game);
 // A game read back, or why the text is not a sound saved game.
 struct Loaded {
   std::optional<Game> game;
-  std::string refusal;  // one clause, in Russian, for the player
+  std::string refusal;  // one clause for the player, in the translator's language
 };
 
 // Reads a saved game and holds it to every rule of validateGame; the loaded game plays with
-// the given dice. Never accepts less than a whole, sound game.
-Loaded readGame(std::string_view text, Dice& dice);
+// the given dice and translator. Never accepts less than a whole, sound game.
+Loaded readGame(std::string_view text, Dice& dice, const Translator& translator = sourceTexts());
 
 }  // namespace valdara

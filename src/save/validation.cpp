@@ -286,6 +286,8 @@ bool hasWayForward(const Game& game) {
     for (const Control& control : controlsOn(static_cast<Window>(w))) {
       Game trial = game;
       trial.dice = &dice;
+      // A trial's news is thrown away: it need not be translated.
+      trial.translator = &sourceTexts();
       if (control(trial)) return true;
     }
   }
@@ -299,8 +301,9 @@ std::optional<std::string> validateGame(const Game& game) {
   checkWar(game, v);
   checkValues(game, v);
   checkHistory(game.history, v);
-  if (std::optional<std::string> broken = v.broken()) return broken;
-  if (!hasWayForward(game)) return "ни в одном открытом окне нет кнопки, которая продолжает игру";
+  if (std::optional<std::string> broken = v.broken()) return game.text(*broken);
+  if (!hasWayForward(game))
+    return game.text("ни в одном открытом окне нет кнопки, которая продолжает игру");
   return std::nullopt;
 }
 

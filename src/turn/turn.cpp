@@ -73,8 +73,8 @@ bool endTurn(Game& game, TurnKind kind) {
     showVictory(game);
     endings |= kVictoryShown;
   }
-  s.newsLine = s.stability < 0 ? "Оппозизия потихоньку одерживает над вами вверх!"
-                               : "Ваше положение в правительстве в этом году стабильное";
+  s.newsLine = game.text(s.stability < 0 ? "Оппозизия потихоньку одерживает над вами вверх!"
+                                         : "Ваше положение в правительстве в этом году стабильное");
   if (s.points < 0) {
     showResignation(game, ResignationKind::Turn);
     endings |= kResignationShown;
