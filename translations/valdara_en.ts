@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Смена правительства на:</source>
-        <translation>Government changed to:</translation>
+        <translation>Government changed to: </translation>
     </message>
     <message>
         <source>Что вы хотите улучшить в правительстве:</source>
@@ -894,6 +894,322 @@
     <message>
         <source>Армий Беларуси:</source>
         <translation>Belarus's armies:</translation>
+    </message>
+    <message>
+        <source>Киллер</source>
+        <translation>Killer</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку «%1»: %2</source>
+        <translation>could not create the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>не удалось создать файл в папке «%1»: %2</source>
+        <translation>could not create a file in the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>не удалось записать «%1»: %2</source>
+        <translation>could not write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>игру нельзя записать в «%1»: %2</source>
+        <translation>the game cannot be saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>файл слишком велик для сохранённой игры</source>
+        <translation>the file is too large for a saved game</translation>
+    </message>
+    <message>
+        <source>файл не удалось прочитать</source>
+        <translation>the file could not be read</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть объектом</source>
+        <translation>“%1” must be an object</translation>
+    </message>
+    <message>
+        <source>лишнее поле «%1»</source>
+        <translation>unexpected field “%1”</translation>
+    </message>
+    <message>
+        <source>нет поля «%1»</source>
+        <translation>the field “%1” is missing</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть целым числом</source>
+        <translation>the field “%1” must be a whole number</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть true или false</source>
+        <translation>the field “%1” must be true or false</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть строкой</source>
+        <translation>the field “%1” must be a string</translation>
+    </message>
+    <message>
+        <source>поле «%1» содержит неизвестное имя</source>
+        <translation>the field “%1” holds an unknown name</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть 0, 1 или 2</source>
+        <translation>the field “%1” must be 0, 1 or 2</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть от 1 до 5</source>
+        <translation>the field “%1” must be from 1 to 5</translation>
+    </message>
+    <message>
+        <source>это не сохранённая игра (нет метки формата «%1»)</source>
+        <translation>this is not a saved game (there is no “%1” format tag)</translation>
+    </message>
+    <message>
+        <source>у файла нет номера версии формата</source>
+        <translation>the file has no format version number</translation>
+    </message>
+    <message>
+        <source>файл записан более новой версией игры (формат версии %1), эта версия читает только версию %2</source>
+        <translation>the file was written by a newer version of the game (format version %1); this version reads only version %2</translation>
+    </message>
+    <message>
+        <source>неизвестная версия формата файла</source>
+        <translation>unknown file format version</translation>
+    </message>
+    <message>
+        <source>файл обрывается на середине: он повреждён или записан не до конца</source>
+        <translation>the file stops halfway: it is damaged or was not written to the end</translation>
+    </message>
+    <message>
+        <source>файл повреждён: это не JSON (ошибка в строке %1)</source>
+        <translation>the file is damaged: it is not JSON (error on line %1)</translation>
+    </message>
+    <message>
+        <source>стартовое окно должно быть открыто ровно до начала игры</source>
+        <translation>the start window must be open exactly until the game begins</translation>
+    </message>
+    <message>
+        <source>до начала игры открыто только стартовое окно</source>
+        <translation>before the game begins only the start window is open</translation>
+    </message>
+    <message>
+        <source>до начала игры заголовок — только название игры</source>
+        <translation>before the game begins the title is only the game’s name</translation>
+    </message>
+    <message>
+        <source>заголовок главного окна не совпадает с именем игрока</source>
+        <translation>the main window’s title does not match the player’s name</translation>
+    </message>
+    <message>
+        <source>главное окно должно быть доступно ровно тогда, когда над ним нет других окон</source>
+        <translation>the main window must be usable exactly when no other window is over it</translation>
+    </message>
+    <message>
+        <source>над главным окном открыто больше одного окна</source>
+        <translation>more than one window is open over the main window</translation>
+    </message>
+    <message>
+        <source>рядом с окном конца игры может быть открыто только окно ООН</source>
+        <translation>only the UN window may be open beside an end-of-game window</translation>
+    </message>
+    <message>
+        <source>окно улучшения открыто без окна правительства</source>
+        <translation>the improvement window is open without the government window</translation>
+    </message>
+    <message>
+        <source>окно правительства должно быть недоступно ровно тогда, когда открыто окно улучшения</source>
+        <translation>the government window must be unusable exactly while the improvement window is open</translation>
+    </message>
+    <message>
+        <source>недоступным бывает только главное окно и окно правительства</source>
+        <translation>only the main window and the government window can be unusable</translation>
+    </message>
+    <message>
+        <source>окно победы называет другого игрока</source>
+        <translation>the victory window names another player</translation>
+    </message>
+    <message>
+        <source>окно отставки называет другого игрока</source>
+        <translation>the resignation window names another player</translation>
+    </message>
+    <message>
+        <source>окно боя открыто за уже завоёванную страну</source>
+        <translation>a battle window is open for a country already conquered</translation>
+    </message>
+    <message>
+        <source>кубики боя показывают не от 1 до 5</source>
+        <translation>the battle dice show something other than 1 to 5</translation>
+    </message>
+    <message>
+        <source>вызов в ООН записан без трёх завоеваний</source>
+        <translation>the UN summons is recorded without three conquests</translation>
+    </message>
+    <message>
+        <source>число завоеваний не совпадает с завоёванными странами</source>
+        <translation>the number of conquests does not match the countries conquered</translation>
+    </message>
+    <message>
+        <source>окно ООН открыто не после третьего завоевания</source>
+        <translation>the UN window is open, but not after the third conquest</translation>
+    </message>
+    <message>
+        <source>месяц должен быть от 1 до 11</source>
+        <translation>the month must be from 1 to 11</translation>
+    </message>
+    <message>
+        <source>год раньше 2001-го</source>
+        <translation>the year is before 2001</translation>
+    </message>
+    <message>
+        <source>кубики хода показывают невозможные числа</source>
+        <translation>the turn’s dice show impossible numbers</translation>
+    </message>
+    <message>
+        <source>в окне улучшения отмечен несуществующий вариант</source>
+        <translation>the improvement window marks an option that does not exist</translation>
+    </message>
+    <message>
+        <source>неизвестная форма правления</source>
+        <translation>unknown form of government</translation>
+    </message>
+    <message>
+        <source>неизвестная надпись на кнопке принятия правительства</source>
+        <translation>unknown caption on the button that accepts the government</translation>
+    </message>
+    <message>
+        <source>кнопки правительств должны быть выключены ровно тогда, когда выбор закреплён</source>
+        <translation>the government buttons must be off exactly when the choice is fixed</translation>
+    </message>
+    <message>
+        <source>кнопка улучшения открывает окно без вариантов</source>
+        <translation>the improvement button opens a window with no options</translation>
+    </message>
+    <message>
+        <source>окно улучшения открыто при выключенной кнопке улучшения</source>
+        <translation>the improvement window is open while the improvement button is off</translation>
+    </message>
+    <message>
+        <source>окно отставки называет срок в невозможной форме</source>
+        <translation>the resignation window gives the term in an impossible form</translation>
+    </message>
+    <message>
+        <source>прекращение огня и мирный договор всегда отмечены и закрыты</source>
+        <translation>ceasefire and peace treaty are always ticked and closed</translation>
+    </message>
+    <message>
+        <source>флажок договора вне 0, 1 и 2</source>
+        <translation>a treaty box is outside 0, 1 and 2</translation>
+    </message>
+    <message>
+        <source>настроение страны вне кубика от 1 до 3</source>
+        <translation>a country’s mood is outside the die of 1 to 3</translation>
+    </message>
+    <message>
+        <source>одно из чисел игры больше миллиарда по модулю</source>
+        <translation>one of the game’s numbers is beyond a billion either way</translation>
+    </message>
+    <message>
+        <source>имя игрока длиннее 65536 байт</source>
+        <translation>the player’s name is longer than 65536 bytes</translation>
+    </message>
+    <message>
+        <source>один из текстов игры длиннее 65536 байт</source>
+        <translation>one of the game’s texts is longer than 65536 bytes</translation>
+    </message>
+    <message>
+        <source>ни в одном открытом окне нет кнопки, которая продолжает игру</source>
+        <translation>no open window has a button that carries the game on</translation>
+    </message>
+    <message>
+        <source>valdara: нечего продолжать: %1</source>
+        <translation>valdara: nothing to continue: %1</translation>
+    </message>
+    <message>
+        <source>Нечего продолжать: %1. Начните новую игру.</source>
+        <translation>Nothing to continue: %1. Start a new game.</translation>
+    </message>
+    <message>
+        <source>автосохранения нет</source>
+        <translation>there is no autosave</translation>
+    </message>
+    <message>
+        <source>последняя игра уже закончена</source>
+        <translation>the last game is already over</translation>
+    </message>
+    <message>
+        <source>Valdara v2.0 — пошаговая игра: правьте Латвией с 2001 года.</source>
+        <translation>Valdara v2.0 is a turn-based game: rule Latvia from 2001.</translation>
+    </message>
+    <message>
+        <source>Продолжить незаконченную игру из автосохранения, без стартового окна.</source>
+        <translation>Continue the unfinished game from the autosave, without the start window.</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Открыть сохранённую игру (.valdara).</source>
+        <translation>Open a saved game (.valdara).</translation>
+    </message>
+    <message>
+        <source>[файл]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>Справка: valdara --help</source>
+        <translation>Help: valdara --help</translation>
+    </message>
+    <message>
+        <source>можно открыть только один файл</source>
+        <translation>only one file can be opened</translation>
+    </message>
+    <message>
+        <source>--continue и файл нельзя указать вместе</source>
+        <translation>--continue and a file cannot be given together</translation>
+    </message>
+    <message>
+        <source>valdara: автосохранение не удалось: %1</source>
+        <translation>valdara: the autosave failed: %1</translation>
+    </message>
+    <message>
+        <source>Игра не сохранилась автоматически: %1. Сохраните её через «Файл» → «Сохранить игру...».</source>
+        <translation>The game was not saved automatically: %1. Save it with “File” → “Save game...”.</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена: %1.</source>
+        <translation>The game was not saved: %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть «%1»: %2.</source>
+        <translation>Could not open “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Язык / Language / Valoda</source>
+        <translation>Язык / Language / Valoda</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Язык игры на этот запуск: ru (русский), en (английский) или lv (латышский).</source>
+        <translation>The game’s language for this run: ru (Russian), en (English) or lv (Latvian).</translation>
+    </message>
+    <message>
+        <source>язык</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>неизвестный язык «%1»: можно ru, en или lv</source>
+        <translation>unknown language “%1”: use ru, en or lv</translation>
     </message>
 </context>
 </TS>

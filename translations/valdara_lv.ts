@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Смена правительства на:</source>
-        <translation>Valdības maiņa:</translation>
+        <translation>Valdības maiņa: </translation>
     </message>
     <message>
         <source>Что вы хотите улучшить в правительстве:</source>
@@ -894,6 +894,322 @@
     <message>
         <source>Армий Беларуси:</source>
         <translation>Baltkrievijas armijas:</translation>
+    </message>
+    <message>
+        <source>Киллер</source>
+        <translation>Slepkava</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку «%1»: %2</source>
+        <translation>neizdevās izveidot mapi „%1”: %2</translation>
+    </message>
+    <message>
+        <source>не удалось создать файл в папке «%1»: %2</source>
+        <translation>neizdevās izveidot datni mapē „%1”: %2</translation>
+    </message>
+    <message>
+        <source>не удалось записать «%1»: %2</source>
+        <translation>neizdevās ierakstīt „%1”: %2</translation>
+    </message>
+    <message>
+        <source>игру нельзя записать в «%1»: %2</source>
+        <translation>spēli nevar saglabāt „%1”: %2</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>tā nav parasta datne</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>tādas datnes nav</translation>
+    </message>
+    <message>
+        <source>файл слишком велик для сохранённой игры</source>
+        <translation>datne ir par lielu saglabātai spēlei</translation>
+    </message>
+    <message>
+        <source>файл не удалось прочитать</source>
+        <translation>datni neizdevās nolasīt</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть объектом</source>
+        <translation>„%1” jābūt objektam</translation>
+    </message>
+    <message>
+        <source>лишнее поле «%1»</source>
+        <translation>lieks lauks „%1”</translation>
+    </message>
+    <message>
+        <source>нет поля «%1»</source>
+        <translation>trūkst lauka „%1”</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть целым числом</source>
+        <translation>laukam „%1” jābūt veselam skaitlim</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть true или false</source>
+        <translation>laukam „%1” jābūt true vai false</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть строкой</source>
+        <translation>laukam „%1” jābūt teksta virknei</translation>
+    </message>
+    <message>
+        <source>поле «%1» содержит неизвестное имя</source>
+        <translation>laukā „%1” ir nezināms nosaukums</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть 0, 1 или 2</source>
+        <translation>laukam „%1” jābūt 0, 1 vai 2</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть от 1 до 5</source>
+        <translation>laukam „%1” jābūt no 1 līdz 5</translation>
+    </message>
+    <message>
+        <source>это не сохранённая игра (нет метки формата «%1»)</source>
+        <translation>tā nav saglabāta spēle (nav formāta atzīmes „%1”)</translation>
+    </message>
+    <message>
+        <source>у файла нет номера версии формата</source>
+        <translation>datnei nav formāta versijas numura</translation>
+    </message>
+    <message>
+        <source>файл записан более новой версией игры (формат версии %1), эта версия читает только версию %2</source>
+        <translation>datni ierakstījusi jaunāka spēles versija (formāta versija %1), šī versija lasa tikai versiju %2</translation>
+    </message>
+    <message>
+        <source>неизвестная версия формата файла</source>
+        <translation>nezināma datnes formāta versija</translation>
+    </message>
+    <message>
+        <source>файл обрывается на середине: он повреждён или записан не до конца</source>
+        <translation>datne beidzas pusē: tā ir bojāta vai nav ierakstīta līdz galam</translation>
+    </message>
+    <message>
+        <source>файл повреждён: это не JSON (ошибка в строке %1)</source>
+        <translation>datne ir bojāta: tas nav JSON (kļūda %1. rindā)</translation>
+    </message>
+    <message>
+        <source>стартовое окно должно быть открыто ровно до начала игры</source>
+        <translation>sākuma logam jābūt atvērtam tieši līdz spēles sākumam</translation>
+    </message>
+    <message>
+        <source>до начала игры открыто только стартовое окно</source>
+        <translation>pirms spēles sākuma atvērts ir tikai sākuma logs</translation>
+    </message>
+    <message>
+        <source>до начала игры заголовок — только название игры</source>
+        <translation>pirms spēles sākuma virsraksts ir tikai spēles nosaukums</translation>
+    </message>
+    <message>
+        <source>заголовок главного окна не совпадает с именем игрока</source>
+        <translation>galvenā loga virsraksts neatbilst spēlētāja vārdam</translation>
+    </message>
+    <message>
+        <source>главное окно должно быть доступно ровно тогда, когда над ним нет других окон</source>
+        <translation>galvenajam logam jābūt pieejamam tieši tad, kad virs tā nav citu logu</translation>
+    </message>
+    <message>
+        <source>над главным окном открыто больше одного окна</source>
+        <translation>virs galvenā loga atvērts vairāk nekā viens logs</translation>
+    </message>
+    <message>
+        <source>рядом с окном конца игры может быть открыто только окно ООН</source>
+        <translation>blakus spēles beigu logam var būt atvērts tikai ANO logs</translation>
+    </message>
+    <message>
+        <source>окно улучшения открыто без окна правительства</source>
+        <translation>uzlabojumu logs atvērts bez valdības loga</translation>
+    </message>
+    <message>
+        <source>окно правительства должно быть недоступно ровно тогда, когда открыто окно улучшения</source>
+        <translation>valdības logam jābūt nepieejamam tieši tad, kad atvērts uzlabojumu logs</translation>
+    </message>
+    <message>
+        <source>недоступным бывает только главное окно и окно правительства</source>
+        <translation>nepieejams var būt tikai galvenais logs un valdības logs</translation>
+    </message>
+    <message>
+        <source>окно победы называет другого игрока</source>
+        <translation>uzvaras logā minēts cits spēlētājs</translation>
+    </message>
+    <message>
+        <source>окно отставки называет другого игрока</source>
+        <translation>atkāpšanās logā minēts cits spēlētājs</translation>
+    </message>
+    <message>
+        <source>окно боя открыто за уже завоёванную страну</source>
+        <translation>kaujas logs atvērts par jau iekarotu valsti</translation>
+    </message>
+    <message>
+        <source>кубики боя показывают не от 1 до 5</source>
+        <translation>kaujas kauliņi nerāda skaitli no 1 līdz 5</translation>
+    </message>
+    <message>
+        <source>вызов в ООН записан без трёх завоеваний</source>
+        <translation>izsaukums uz ANO ierakstīts bez trim iekarojumiem</translation>
+    </message>
+    <message>
+        <source>число завоеваний не совпадает с завоёванными странами</source>
+        <translation>iekarojumu skaits neatbilst iekarotajām valstīm</translation>
+    </message>
+    <message>
+        <source>окно ООН открыто не после третьего завоевания</source>
+        <translation>ANO logs atvērts, bet ne pēc trešā iekarojuma</translation>
+    </message>
+    <message>
+        <source>месяц должен быть от 1 до 11</source>
+        <translation>mēnesim jābūt no 1 līdz 11</translation>
+    </message>
+    <message>
+        <source>год раньше 2001-го</source>
+        <translation>gads ir pirms 2001. gada</translation>
+    </message>
+    <message>
+        <source>кубики хода показывают невозможные числа</source>
+        <translation>gājiena kauliņi rāda neiespējamus skaitļus</translation>
+    </message>
+    <message>
+        <source>в окне улучшения отмечен несуществующий вариант</source>
+        <translation>uzlabojumu logā atzīmēts neesošs variants</translation>
+    </message>
+    <message>
+        <source>неизвестная форма правления</source>
+        <translation>nezināma valdības forma</translation>
+    </message>
+    <message>
+        <source>неизвестная надпись на кнопке принятия правительства</source>
+        <translation>nezināms uzraksts uz valdības pieņemšanas pogas</translation>
+    </message>
+    <message>
+        <source>кнопки правительств должны быть выключены ровно тогда, когда выбор закреплён</source>
+        <translation>valdību pogām jābūt izslēgtām tieši tad, kad izvēle ir nostiprināta</translation>
+    </message>
+    <message>
+        <source>кнопка улучшения открывает окно без вариантов</source>
+        <translation>uzlabojumu poga atver logu bez variantiem</translation>
+    </message>
+    <message>
+        <source>окно улучшения открыто при выключенной кнопке улучшения</source>
+        <translation>uzlabojumu logs atvērts, kamēr uzlabojumu poga ir izslēgta</translation>
+    </message>
+    <message>
+        <source>окно отставки называет срок в невозможной форме</source>
+        <translation>atkāpšanās logā termiņš norādīts neiespējamā veidā</translation>
+    </message>
+    <message>
+        <source>прекращение огня и мирный договор всегда отмечены и закрыты</source>
+        <translation>pamiers un miera līgums vienmēr ir atzīmēti un slēgti</translation>
+    </message>
+    <message>
+        <source>флажок договора вне 0, 1 и 2</source>
+        <translation>līguma rūtiņa nav 0, 1 vai 2</translation>
+    </message>
+    <message>
+        <source>настроение страны вне кубика от 1 до 3</source>
+        <translation>valsts noskaņojums nav kauliņa robežās no 1 līdz 3</translation>
+    </message>
+    <message>
+        <source>одно из чисел игры больше миллиарда по модулю</source>
+        <translation>kāds no spēles skaitļiem pēc moduļa pārsniedz miljardu</translation>
+    </message>
+    <message>
+        <source>имя игрока длиннее 65536 байт</source>
+        <translation>spēlētāja vārds ir garāks par 65536 baitiem</translation>
+    </message>
+    <message>
+        <source>один из текстов игры длиннее 65536 байт</source>
+        <translation>kāds no spēles tekstiem ir garāks par 65536 baitiem</translation>
+    </message>
+    <message>
+        <source>ни в одном открытом окне нет кнопки, которая продолжает игру</source>
+        <translation>nevienā atvērtā logā nav pogas, kas turpina spēli</translation>
+    </message>
+    <message>
+        <source>valdara: нечего продолжать: %1</source>
+        <translation>valdara: nav ko turpināt: %1</translation>
+    </message>
+    <message>
+        <source>Нечего продолжать: %1. Начните новую игру.</source>
+        <translation>Nav ko turpināt: %1. Sāciet jaunu spēli.</translation>
+    </message>
+    <message>
+        <source>автосохранения нет</source>
+        <translation>automātiskās saglabāšanas nav</translation>
+    </message>
+    <message>
+        <source>последняя игра уже закончена</source>
+        <translation>pēdējā spēle jau ir beigusies</translation>
+    </message>
+    <message>
+        <source>Valdara v2.0 — пошаговая игра: правьте Латвией с 2001 года.</source>
+        <translation>Valdara v2.0 ir gājienu spēle: pārvaldiet Latviju no 2001. gada.</translation>
+    </message>
+    <message>
+        <source>Продолжить незаконченную игру из автосохранения, без стартового окна.</source>
+        <translation>Turpināt nepabeigto spēli no automātiskās saglabāšanas, bez sākuma loga.</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>datne</translation>
+    </message>
+    <message>
+        <source>Открыть сохранённую игру (.valdara).</source>
+        <translation>Atvērt saglabātu spēli (.valdara).</translation>
+    </message>
+    <message>
+        <source>[файл]</source>
+        <translation>[datne]</translation>
+    </message>
+    <message>
+        <source>Справка: valdara --help</source>
+        <translation>Palīdzība: valdara --help</translation>
+    </message>
+    <message>
+        <source>можно открыть только один файл</source>
+        <translation>var atvērt tikai vienu datni</translation>
+    </message>
+    <message>
+        <source>--continue и файл нельзя указать вместе</source>
+        <translation>--continue un datni nevar norādīt kopā</translation>
+    </message>
+    <message>
+        <source>valdara: автосохранение не удалось: %1</source>
+        <translation>valdara: automātiskā saglabāšana neizdevās: %1</translation>
+    </message>
+    <message>
+        <source>Игра не сохранилась автоматически: %1. Сохраните её через «Файл» → «Сохранить игру...».</source>
+        <translation>Spēle netika saglabāta automātiski: %1. Saglabājiet to ar „Fails” → „Saglabāt spēli...”.</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена: %1.</source>
+        <translation>Spēle nav saglabāta: %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть «%1»: %2.</source>
+        <translation>Neizdevās atvērt „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Язык / Language / Valoda</source>
+        <translation>Язык / Language / Valoda</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Язык игры на этот запуск: ru (русский), en (английский) или lv (латышский).</source>
+        <translation>Spēles valoda šai palaišanas reizei: ru (krievu), en (angļu) vai lv (latviešu).</translation>
+    </message>
+    <message>
+        <source>язык</source>
+        <translation>valoda</translation>
+    </message>
+    <message>
+        <source>неизвестный язык «%1»: можно ru, en или lv</source>
+        <translation>nezināma valoda „%1”: var norādīt ru, en vai lv</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "ui/gamewindow.h"
+#include "ui/language.h"
 #include "war/war.h"
 
 namespace {
@@ -37,6 +38,15 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   ui::installDesignFonts();
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/shots");
+  // Pictures in another language than Russian: its code after the folder.
+  if (argc > 2) {
+    const std::optional<ui::Language> language = ui::languageFromCode(argv[2]);
+    if (!language) {
+      std::fprintf(stderr, "valdara_screenshots: unknown language %s (ru, en or lv)\n", argv[2]);
+      return 1;
+    }
+    ui::useLanguage(*language);
+  }
   QDir().mkpath(folder);
   ShowcaseDice dice;
   ui::Controller c(dice, [] {});

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "ui/gamewindow.h"
+#include "ui/language.h"
 #include "ui/nameboxaccessible.h"
 
 namespace valdara::ui {
@@ -343,7 +344,7 @@ void installAccessibility() {
 }
 
 void readWithHeading(QWidget* value, const QString& heading) {
-  value->setProperty(kHeading, heading);
+  value->setProperty(kHeading, translated(heading));
   const auto* label = qobject_cast<const QLabel*>(value);
   const auto* button = qobject_cast<const QAbstractButton*>(value);
   value->setAccessibleName(spokenName(value, label ? label->text() : button ? button->text() : ""));

@@ -7,6 +7,7 @@
 
 #include "save/autosave.h"
 #include "ui/controller.h"
+#include "ui/language.h"
 #include "ui/savedgames.h"
 
 namespace valdara::ui {
@@ -19,59 +20,82 @@ void printTo(std::FILE* stream, const QString& line) {
 }
 
 void nothingToContinue(const QString& why) {
-  printTo(stderr, QStringLiteral("valdara: нечего продолжать: %1").arg(why));
-  warnPlayer(nullptr, QStringLiteral("Нечего продолжать: %1. Начните новую игру.").arg(why));
+  printTo(stderr, translated("valdara: нечего продолжать: %1").arg(why));
+  warnPlayer(nullptr, translated("Нечего продолжать: %1. Начните новую игру.").arg(why));
 }
 
 void continueAutosave(Controller& c) {
   const QString path = QString::fromStdString(autosavePath());
-  if (!QFileInfo::exists(path)) return nothingToContinue(QStringLiteral("автосохранения нет"));
+  if (!QFileInfo::exists(path)) return nothingToContinue(translated("автосохранения нет"));
   QString refusal;
   const std::optional<Game> game = loadOrRefuse(c, path, nullptr, &refusal);
   if (!game) return printTo(stderr, "valdara: " + refusal);
   if (!canContinue(*game))
-    return nothingToContinue(QStringLiteral("последняя игра уже закончена"));
+    return nothingToContinue(translated("последняя игра уже закончена"));
   c.replaceGame(*game);
+}
+
+// Every option the game takes: both readings of the command line know them all.
+void describeOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      translated("Valdara v2.0 — пошаговая игра: правьте Латвией с 2001 года."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("continue"),
+      translated("Продолжить незаконченную игру из автосохранения, без стартового окна.")));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("language"),
+      translated("Язык игры на этот запуск: ru (русский), en (английский) или lv (латышский)."),
+      translated("язык")));
+  parser.addPositionalArgument(translated("файл"),
+                               translated("Открыть сохранённую игру (.valdara)."),
+                               translated("[файл]"));
+}
+
+int mistake(const QString& what) {
+  printTo(stderr, "valdara: " + what);
+  printTo(stderr, translated("Справка: valdara --help"));
+  return 1;
 }
 
 }  // namespace
 
+std::optional<int> chooseLanguage(const QStringList& arguments) {
+  if (std::optional<Language> remembered = rememberedLanguage()) useLanguage(*remembered);
+  QCommandLineParser parser;
+  describeOptions(parser);
+  // Any other mistake on the command line is told when the whole of it is read.
+  if (!parser.parse(arguments) || !parser.isSet(QStringLiteral("language"))) return std::nullopt;
+  const QString code = parser.value(QStringLiteral("language"));
+  const std::optional<Language> asked = languageFromCode(code);
+  if (!asked) return mistake(translated("неизвестный язык «%1»: можно ru, en или lv").arg(code));
+  useLanguage(*asked);
+  return std::nullopt;
+}
+
 std::optional<int> openFromCommandLine(Controller& c, const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Valdara v2.0 — пошаговая игра: правьте Латвией с 2001 года."));
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  const QCommandLineOption resume(
-      QStringLiteral("continue"),
-      QStringLiteral("Продолжить незаконченную игру из автосохранения, без стартового окна."));
-  parser.addOption(resume);
-  parser.addPositionalArgument(QStringLiteral("файл"),
-                               QStringLiteral("Открыть сохранённую игру (.valdara)."),
-                               QStringLiteral("[файл]"));
-  const auto mistake = [](const QString& what) {
-    printTo(stderr, "valdara: " + what);
-    printTo(stderr, QStringLiteral("Справка: valdara --help"));
-    return 1;
-  };
+  describeOptions(parser);
   if (!parser.parse(arguments)) return mistake(parser.errorText());
   // Qt's own options are its to describe, and it ends the program after.
   if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
-  if (parser.isSet(help)) {
+  if (parser.isSet(QStringLiteral("help"))) {
     std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
     return 0;
   }
-  if (parser.isSet(version)) {
+  if (parser.isSet(QStringLiteral("version"))) {
     printTo(stdout, QStringLiteral("valdara %1").arg(QCoreApplication::applicationVersion()));
     return 0;
   }
+  const bool resume = parser.isSet(QStringLiteral("continue"));
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) return mistake(QStringLiteral("можно открыть только один файл"));
-  if (parser.isSet(resume) && !files.isEmpty())
-    return mistake(QStringLiteral("--continue и файл нельзя указать вместе"));
+  if (files.size() > 1) return mistake(translated("можно открыть только один файл"));
+  if (resume && !files.isEmpty())
+    return mistake(translated("--continue и файл нельзя указать вместе"));
 
   QString refusal;
-  if (parser.isSet(resume))
+  if (resume)
     continueAutosave(c);
   else if (!files.isEmpty() && !openGameFile(c, files.constFirst(), nullptr, &refusal))
     printTo(stderr, "valdara: " + refusal);

@@ -15,4 +15,9 @@ class Controller;
 // --help or --version, or for options it does not know.
 std::optional<int> openFromCommandLine(Controller& controller, const QStringList& arguments);
 
+// Puts the game in its language before anything is shown: the one `--language ru|en|lv` names
+// for this run, else the one last chosen in the menu, else Russian. The exit code when the
+// language asked for is not one of the game's.
+std::optional<int> chooseLanguage(const QStringList& arguments);
+
 }  // namespace valdara::ui

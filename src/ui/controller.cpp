@@ -10,6 +10,7 @@
 
 #include "core/windows.h"
 
+#include "core/windows.h"
 #include "ui/accessibility.h"
 #include "ui/gamewindow.h"
 #include "ui/focusring.h"
@@ -19,7 +20,7 @@
 namespace valdara::ui {
 
 Controller::Controller(Dice& dice, std::function<void()> quit)
-    : game_(dice), quit_(std::move(quit)), inputGuard_(new InputGuard(qApp)),
+    : game_(dice, gameTranslator()), quit_(std::move(quit)), inputGuard_(new InputGuard(qApp)),
       focusRing_(new FocusRing(qApp)) {
   if (!quit_) quit_ = [] { QApplication::quit(); };
   qApp->installEventFilter(inputGuard_);
@@ -38,8 +39,27 @@ void Controller::replaceGame(const Game& loaded) {
   Dice* dice = game_.dice;
   game_ = loaded;
   game_.dice = dice;
+  game_.translator = &gameTranslator();
   refresh();
   if (changed_) changed_(game_);
+}
+
+void Controller::changeLanguage(Language language) {
+  if (busy_ || !isUsable(game_, Window::Main)) return;
+  rememberLanguage(language);
+  if (language == languageInUse()) return;
+  useLanguage(language);
+  // The windows are made anew in the language: they hold nothing of the game but what they
+  // show, and the main window stays where the player put it. The one whose menu asked for the
+  // change goes once the menu is done with it.
+  const QPoint mainAt = existing(Window::Main) ? existing(Window::Main)->pos() : QPoint();
+  for (auto& window : windows_) {
+    if (!window) continue;
+    window->hide();
+    window.release()->deleteLater();
+  }
+  refresh();
+  if (GameWindow* main = existing(Window::Main)) main->move(mainAt);
 }
 
 GameWindow* Controller::create(Window id) {

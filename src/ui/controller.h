@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/game.h"
+#include "ui/language.h"
 
 namespace valdara::ui {
 
@@ -44,6 +45,10 @@ class Controller {
   void whenChanged(std::function<void(const Game&)> changed) { changed_ = std::move(changed); }
   // Puts a loaded game in place of this one, on this game's dice, and shows it.
   void replaceGame(const Game& loaded);
+
+  // Shows every window in the language from now on and keeps the choice for the next start.
+  // Like every control of the main window it works only while that window can be used.
+  void changeLanguage(Language language);
 
   void refresh();
   // Builds a window ahead of its first showing, synced from the game but not shown.

@@ -12,6 +12,7 @@
 #include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/language.h"
 
 namespace valdara::ui {
 
@@ -48,7 +49,7 @@ class FlagButton : public QAbstractButton {
     setGeometry(place);
     setFocusPolicy(Qt::StrongFocus);
     setTip(this, toolTip);
-    setAccessibleName(name);
+    setAccessibleName(translated(name));
     if (!picture_.isNull()) grey_ = greyed(picture_);
   }
 
@@ -178,7 +179,7 @@ Qt::CheckState checkState(BoxValue value) {
 
 ChooserWindow::ChooserWindow(Controller& c)
     : GameWindow(Window::Chooser, c, Kind::Child, {4245, 3600}, kTeal) {
-  setAccessibleName("Дипломатия");
+  setAccessibleName(translated("Дипломатия"));
   QWidget* w = client();
   makeLabel(w, "Label1",
             "Для того, чтобы вызвать какую-нибудь страну на дипломатический приём, щёлкайте по "
@@ -209,9 +210,9 @@ CountryWindow::CountryWindow(Controller& c, Country country)
   QWidget* w = client();
   const CountryInfo& info = countryInfo(country);
   const CountryPlaces& p = kCountryPlaces[index(country)];
-  setAccessibleName(info.name);
+  setAccessibleName(translated(info.name));
   QLabel* flag = makeFlag(w, info.flagName, country, at(p.flag, 975, 975));
-  flag->setAccessibleName(info.name);
+  flag->setAccessibleName(translated(info.name));
   makeLabel(w, "Label1", "Страна:", at(p.label1, 735, 255), kLabel);
   makeLabel(w, "Label2", info.name, at(p.label2, 1695, 255), kLabel);
   makeLabel(w, "Label3", "Правительство:", at(p.label3, 1335, 255), kLabel);
@@ -246,7 +247,7 @@ CountryWindow::CountryWindow(Controller& c, Country country)
 void CountryWindow::sync(const Game& game) {
   const CountryState& s = game.country(country_);
   setText(attitude_, numberText(s.attitude));
-  setText(reply_, QString::fromStdString(s.replyText));
+  setText(reply_, translated(s.replyText.c_str()));
   setText(mood_, numberText(s.mood));
   for (int r = 0; r < kRungCount; ++r) {
     const TreatyBox& box = game.box(country_, static_cast<Rung>(r));

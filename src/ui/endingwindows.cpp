@@ -7,6 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/language.h"
 
 namespace valdara::ui {
 
@@ -44,7 +45,7 @@ void VictoryWindow::sync(const Game& game) {
 
 ResignationWindow::ResignationWindow(Controller& c)
     : GameWindow(Window::Resignation, c, Kind::Child, {5115, 1725}, kBlack) {
-  setAccessibleName("Отставка");
+  setAccessibleName(translated("Отставка"));
   QWidget* w = client();
   makeLabel(w, "Label1", "Вы вынуждены были уйти в отставку...", twips(600, 120, 3855, 255),
             kOnBlack);
@@ -67,8 +68,9 @@ ResignationWindow::ResignationWindow(Controller& c)
 void ResignationWindow::sync(const Game& game) {
   const ResignationState& r = game.resignation;
   setText(name_, QString::fromStdString(r.playerName));
-  setText(years_, QString::fromStdString(r.yearsHeld));
-  setText(word_, QString::fromStdString(r.yearsWord));
+  // The years are a number or, in the first year, a word of the game's own.
+  setText(years_, translated(r.yearsHeld.c_str()));
+  setText(word_, translated(r.yearsWord.c_str()));
   word_->setAutoFillBackground(r.yearsWordOpaque);
   word_->setVisible(r.yearsWordOpaque || !r.yearsWord.empty());
   QStringList sentence = {name_->text(), held_->text(), years_->text()};

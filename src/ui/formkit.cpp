@@ -16,6 +16,7 @@
 #include "core/values.h"
 #include "ui/accessibility.h"
 #include "ui/bmpfile.h"
+#include "ui/language.h"
 
 // The pictures are compiled into our static library; its resources register only when asked.
 static void registerPictures() { Q_INIT_RESOURCE(assets); }
@@ -205,8 +206,9 @@ QPixmap picture(const QString& name) {
 }
 
 void setTip(QWidget* widget, const QString& toolTip) {
-  widget->setToolTip(toolTip);
-  widget->setAccessibleDescription(toolTip);
+  const QString shown = translated(toolTip);
+  widget->setToolTip(shown);
+  widget->setAccessibleDescription(shown);
 }
 
 void setText(QLabel* label, const QString& text) {
@@ -252,21 +254,23 @@ QLabel* makeLabel(QWidget* parent, const char* id, const QString& text, QRect pl
   }
   label->setPalette(palette);
   if (style.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  label->setText(text);
-  label->setAccessibleName(text);
+  const QString shown = translated(text);
+  label->setText(shown);
+  label->setAccessibleName(shown);
   fitToWidth(label);
   return label;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* id, const QString& caption, QRect place,
                         FontSpec font) {
-  auto* button = new QPushButton(caption, parent);
+  const QString shown = translated(caption);
+  auto* button = new QPushButton(shown, parent);
   button->setObjectName(id);
   button->setGeometry(place);
   button->setFont(designFont(font));
   button->setAutoDefault(false);
   button->setDefault(false);
-  button->setAccessibleName(caption);
+  button->setAccessibleName(shown);
   return button;
 }
 
@@ -285,7 +289,7 @@ QLabel* makePicture(QWidget* parent, const char* id, const QString& pictureName,
   }
   if (!toolTip.isEmpty()) {
     setTip(box, toolTip);
-    box->setAccessibleName(toolTip);
+    box->setAccessibleName(translated(toolTip));
   }
   return box;
 }
@@ -308,8 +312,8 @@ PictureButton::PictureButton(QWidget* parent, const char* id, const QString& cap
     : QAbstractButton(parent), background_(rgb(background)) {
   setObjectName(id);
   setGeometry(place);
-  setText(caption);
-  setAccessibleName(caption);
+  setText(translated(caption));
+  setAccessibleName(text());
   setFocusPolicy(Qt::StrongFocus);
   if (!pictureName.isEmpty()) picture_ = picture(pictureName);
 }
@@ -350,11 +354,11 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
 TreatyBoxButton::TreatyBoxButton(QWidget* parent, const char* id, const QString& caption,
                                  QRect place, unsigned colour)
-    : QCheckBox(caption, parent), colour_(rgb(colour)) {
+    : QCheckBox(translated(caption), parent), colour_(rgb(colour)) {
   setObjectName(id);
   setGeometry(place);
   setTristate(true);
-  setAccessibleName(caption);
+  setAccessibleName(text());
   setFocusPolicy(Qt::StrongFocus);
 }
 

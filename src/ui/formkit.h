@@ -16,7 +16,9 @@
 #include "core/game.h"
 
 // The form kit: turns the tables of our window designs into widgets. Places and sizes come in
-// twips (15 to a logical pixel); Qt scales logical pixels on high-density screens.
+// twips (15 to a logical pixel); Qt scales logical pixels on high-density screens. The texts a
+// control is made with are the game's source texts, shown in the language in use; texts set
+// later (setText) are shown as given.
 namespace valdara::ui {
 
 constexpr int kTwipsPerPixel = 15;

@@ -6,6 +6,7 @@
 #include "core/shell.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/language.h"
 
 namespace valdara::ui {
 
@@ -30,8 +31,8 @@ GameWindow::GameWindow(Window id, Controller& controller, Kind kind, QSize clien
                        unsigned background, const QString& caption)
     : QMainWindow(nullptr, flagsFor(kind)), id_(id), controller_(controller), kind_(kind) {
   setObjectName(QStringLiteral("Form%1").arg(index(id)));
-  setWindowTitle(caption);
-  setAccessibleName(caption);
+  setWindowTitle(translated(caption));
+  setAccessibleName(windowTitle());
   client_ = new QWidget(this);
   client_->setObjectName(objectName() + "Client");
   client_->setFixedSize(twipsSize(clientTwips.width(), clientTwips.height()));

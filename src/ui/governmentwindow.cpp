@@ -12,6 +12,7 @@
 #include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/language.h"
 
 namespace valdara::ui {
 
@@ -169,9 +170,9 @@ void GovernmentWindow::buildButtons() {
 
 void GovernmentWindow::buildMenu() {
   Controller& c = controller();
-  QMenu* file = menuBar()->addMenu("&File");
+  QMenu* file = menuBar()->addMenu(translated("&File"));
   file->setObjectName("file");
-  QAction* close = file->addAction("Закрыть и принять выбр. форм. прав.");
+  QAction* close = file->addAction(translated("Закрыть и принять выбр. форм. прав."));
   close->setObjectName("close");
   close->setShortcut(Qt::Key_F3);
   connect(close, &QAction::triggered, this, [&c] { c.act(closeGovernment); });
@@ -179,13 +180,14 @@ void GovernmentWindow::buildMenu() {
 
 void GovernmentWindow::sync(const Game& game) {
   const GovernmentProfile& g = game.government;
-  setText(selected_, QString::fromStdString(g.selectedGovernment));
+  // The game holds the source texts of its captions; they are shown in the language in use.
+  setText(selected_, translated(g.selectedGovernment.c_str()));
   for (std::size_t i = 0; i < kProfileRows.size(); ++i)
     setText(numbers_[i], numberText(g.*kProfileRows[i].field));
   for (PictureButton* button : forms_) button->setEnabled(g.formButtonsEnabled);
-  setText(accept_, QString::fromStdString(g.acceptCaption));
+  setText(accept_, translated(g.acceptCaption.c_str()));
   // The button shows no form; a listener hears which one it accepts.
-  const QString chosen = QString::fromStdString(g.selectedGovernment);
+  const QString chosen = selected_->text();
   accept_->setAccessibleName(chosen.isEmpty() ? accept_->text() : accept_->text() + ": " + chosen);
   improve_->setEnabled(g.improveEnabled);
 }
@@ -201,11 +203,11 @@ ImprovementWindow::ImprovementWindow(Controller& c)
   for (int i = 0; i < kOptionCount; ++i) {
     const OptionRow& row = kOptions[i];
     const int code = i + 1;
-    auto* option = new OptionButton(row.caption, w);
+    auto* option = new OptionButton(translated(row.caption), w);
     option->setObjectName(row.id);
     option->setGeometry(twips(120, row.top, row.width, 375));
     option->setFont(designFont(kDialogFont));
-    option->setAccessibleName(row.caption);
+    option->setAccessibleName(option->text());
     QPalette palette = option->palette();
     // A button fills its background from the Button role, not Window.
     palette.setColor(QPalette::Button, rgb(kBlack));

@@ -10,6 +10,7 @@
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "ui/savedgames.h"
+#include "ui/language.h"
 
 namespace valdara::ui {
 
@@ -20,14 +21,14 @@ namespace {
 void reportAutosaveFailure(const std::string& why) {
   const QString text = QString::fromStdString(why);
   QMetaObject::invokeMethod(qApp, [text] {
-    std::fprintf(stderr, "valdara: автосохранение не удалось: %s\n",
-                 text.toLocal8Bit().constData());
+    const QString line = translated("valdara: автосохранение не удалось: %1").arg(text);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     static bool told = false;
     if (told) return;
     told = true;
     warnPlayer(QApplication::activeWindow(),
-               QStringLiteral("Игра не сохранилась автоматически: %1. Сохраните её через "
-                              "«Файл» → «Сохранить игру...».")
+               translated("Игра не сохранилась автоматически: %1. Сохраните её через "
+                          "«Файл» → «Сохранить игру...».")
                    .arg(text));
   }, Qt::QueuedConnection);
 }
@@ -43,6 +44,8 @@ int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& sta
   QApplication::setQuitOnLastWindowClosed(false);
   installDesignFonts();
   installWindowIcon();
+  // The language comes before the game: the game proposes the player's name in it.
+  if (std::optional<int> exitCode = chooseLanguage(QApplication::arguments())) return *exitCode;
   RandomDice dice;
   // Made before the controller and so gone after it: the last game is on disk before we end.
   Autosaver autosaver(autosavePath(), reportAutosaveFailure);

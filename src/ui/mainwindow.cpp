@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenuBar>
 
 #include "core/shell.h"
@@ -11,6 +12,7 @@
 #include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/language.h"
 #include "ui/savedgames.h"
 #include "war/fronts.h"
 #include "war/war.h"
@@ -74,11 +76,11 @@ void MainWindow::buildMenus() {
     std::function<void()> run;
   };
   // Alt with the underlined letter opens a menu, as Alt alone and the arrow keys do.
-  QMenu* file = menuBar()->addMenu("&Файл");
+  QMenu* file = menuBar()->addMenu(translated("&Файл"));
   file->setObjectName("file");
-  QMenu* action = menuBar()->addMenu("&Действия");
+  QMenu* action = menuBar()->addMenu(translated("&Действия"));
   action->setObjectName("action");
-  QMenu* help = menuBar()->addMenu("&Помощь");
+  QMenu* help = menuBar()->addMenu(translated("&Помощь"));
   help->setObjectName("help");
   const Item items[] = {
       {file, "eturn", "Конец хода", Qt::Key_F5,
@@ -94,16 +96,35 @@ void MainWindow::buildMenus() {
       {help, "about", "О программе", Qt::Key_F2, [&c] { c.act(openAbout); }},
   };
   for (const Item& item : items) {
-    QAction* a = item.menu->addAction(item.caption);
+    QAction* a = item.menu->addAction(translated(item.caption));
     a->setObjectName(item.id);
     a->setShortcut(item.key);
     connect(a, &QAction::triggered, this, item.run);
+  }
+  buildLanguageMenu(help);
+}
+
+// Each language is named in itself, and the menu in all three, so a player finds their own
+// whatever the game speaks now.
+void MainWindow::buildLanguageMenu(QMenu* help) {
+  Controller& c = controller();
+  help->addSeparator();
+  QMenu* menu = help->addMenu(translated("Язык / Language / Valoda"));
+  menu->setObjectName("language");
+  auto* group = new QActionGroup(menu);
+  for (Language language : kLanguages) {
+    QAction* a = menu->addAction(languageName(language));
+    a->setObjectName("language_" + languageCode(language));
+    a->setCheckable(true);
+    a->setChecked(language == languageInUse());
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [&c, language] { c.changeLanguage(language); });
   }
 }
 
 void MainWindow::buildMap() {
   Controller& c = controller();
-  QLabel* map = makePicture(client(), "Picture1", "map", twips(0, 0, 8655, 6855),
+  QLabel* map = makePicture(client(), "Picture1", pictureInLanguage("map"), twips(0, 0, 8655, 6855),
                             "Карта вашего гос-тва", kCrimson);
   map->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Each war button stands on the land of the neighbour it invades.
@@ -177,7 +198,7 @@ void MainWindow::sync(const Game& game) {
   setText(month_, numberText(s.month));
   setText(year_, numberText(s.year));
   setText(points_, numberText(s.points));
-  setText(government_, QString::fromStdString(s.governmentName));
+  setText(government_, translated(s.governmentName.c_str()));
   setText(opposition_, numberText(s.opposition));
   setText(approval_, numberText(s.approval));
   setText(troops_, numberText(s.troops));
@@ -188,7 +209,7 @@ void MainWindow::sync(const Game& game) {
   for (Front f : kFronts) {
     const bool enabled = s.warButtonEnabled[index(f)];
     warButtons_[index(f)]->setEnabled(enabled);
-    setText(warButtons_[index(f)], enabled ? kWarCaption : kConqueredCaption);
+    setText(warButtons_[index(f)], translated(enabled ? kWarCaption : kConqueredCaption));
   }
   for (int i = 0; i < kFormCount; ++i)
     logos_[i]->setVisible(s.logo && index(*s.logo) == i);

@@ -21,6 +21,7 @@ class MainWindow : public GameWindow {
 
  private:
   void buildMenus();
+  void buildLanguageMenu(QMenu* help);
   void buildMap();
   void buildStatusPanel();
 

@@ -10,6 +10,7 @@
 #include "save/autosave.h"
 #include "save/files.h"
 #include "ui/controller.h"
+#include "ui/language.h"
 
 namespace valdara::ui {
 
@@ -23,13 +24,13 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 // saves folder and the autosave's folder one click away. The chosen path, or nothing.
 std::optional<QString> chooseFile(QWidget* parent, bool saving, const QString& suggested = {}) {
   QFileDialog dialog(parent,
-                     saving ? QStringLiteral("Сохранить игру") : QStringLiteral("Открыть игру"));
+                     translated(saving ? "Сохранить игру" : "Открыть игру"));
   dialog.setObjectName(saving ? QStringLiteral("saveDialog") : QStringLiteral("openDialog"));
   const QString saves = fromStd(savesFolder());
   QDir().mkpath(saves);
   dialog.setDirectory(saves);
-  dialog.setNameFilters({QStringLiteral("Сохранённые игры Valdara (*.valdara)"),
-                         QStringLiteral("Все файлы (*)")});
+  dialog.setNameFilters(
+      {translated("Сохранённые игры Valdara (*.valdara)"), translated("Все файлы (*)")});
   dialog.setDefaultSuffix(QStringLiteral("valdara"));
   dialog.setSidebarUrls({QUrl::fromLocalFile(saves),
                          QUrl::fromLocalFile(QFileInfo(fromStd(autosavePath())).path()),
@@ -67,7 +68,7 @@ void saveFromMenu(Controller& c, QWidget* parent) {
   const std::optional<QString> path = chooseFile(parent, true, suggestedName(c.game()));
   if (!path) return;
   if (std::optional<std::string> failure = saveGameFile(c.game(), path->toStdString()))
-    warnPlayer(parent, QStringLiteral("Игра не сохранена: %1.").arg(fromStd(*failure)));
+    warnPlayer(parent, translated("Игра не сохранена: %1.").arg(fromStd(*failure)));
 }
 
 void openFromMenu(Controller& c, QWidget* parent) {
@@ -77,9 +78,9 @@ void openFromMenu(Controller& c, QWidget* parent) {
 
 std::optional<Game> loadOrRefuse(Controller& c, const QString& path, QWidget* parent,
                                  QString* refusal) {
-  Loaded loaded = loadGameFile(path.toStdString(), *c.game().dice);
+  Loaded loaded = loadGameFile(path.toStdString(), *c.game().dice, gameTranslator());
   if (loaded.game) return std::move(loaded.game);
-  const QString text = QStringLiteral("Не удалось открыть «%1»: %2.")
+  const QString text = translated("Не удалось открыть «%1»: %2.")
                            .arg(QDir::toNativeSeparators(path), fromStd(loaded.refusal));
   if (refusal) *refusal = text;
   warnPlayer(parent, text);

@@ -9,6 +9,7 @@
 #include "core/shell.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/language.h"
 
 namespace valdara::ui {
 
@@ -28,7 +29,7 @@ StartDialog::StartDialog(Controller& c)
   name_ = new QLineEdit(w);
   name_->setObjectName("Text1");
   name_->setGeometry(twips(120, 1320, 2775, 285));
-  name_->setAccessibleName("Имя игрока");
+  name_->setAccessibleName(translated("Имя игрока"));
   name_->setMaxLength(std::numeric_limits<int>::max());  // the name has no limit of its own
   name_->setText(QString::fromStdString(c.game().playerName));
 

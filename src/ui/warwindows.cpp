@@ -11,6 +11,7 @@
 #include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/language.h"
 #include "war/fronts.h"
 #include "war/war.h"
 
@@ -40,7 +41,7 @@ BattleWindow::BattleWindow(Controller& c, Front front)
                  kBattleHeading),
       front_(front) {
   const FrontInfo& info = frontInfo(front);
-  setAccessibleName(QStringLiteral("Война: %1").arg(info.enemyName));
+  setAccessibleName(translated("Война: %1").arg(translated(info.enemyName)));
   QWidget* w = client();
   makeLabel(w, "Label1", kBattleHeading, twips(600, 120, 1215, 375),
             {.foreground = 0x400000, .background = kCrimson, .font = {13.5, false, true}});
@@ -50,11 +51,11 @@ BattleWindow::BattleWindow(Controller& c, Front front)
             twips(info.enemyLabel.left, info.enemyLabel.top, 1095, 375), kOnCrimson);
   QLabel* flags = makePicture(w, "Picture1", {}, twips(120, 1080, 2175, 855), {}, kWhite);
   makePicture(flags, controlName("Picture2", 2), "flag_latvia", twips(0, 0, 1095, 735))
-      ->setAccessibleName("Латвия");
+      ->setAccessibleName(translated("Латвия"));
   // The enemy's flag reaches above the frame, which clips it, as it was designed.
   makeFlag(flags, controlName(info.enemyFlag, info.enemyFlagIndex), info.country,
            twips(1080, -120, 975, 975), countryInfo(info.country).flagToolTip)
-      ->setAccessibleName(countryInfo(info.country).name);
+      ->setAccessibleName(translated(countryInfo(info.country).name));
   readOnlyWithItsValues(
       makeLabel(w, "Label4", "Армий:", twips(840, 2040, 735, 255), {.foreground = kYellow}));
   ourArmies_ = makeLabel(w, "Label5", {}, twips(360, 2280, 375, 375), kOnCrimson);
@@ -104,18 +105,19 @@ const LabelStyle kStatement{.background = kCrimson, .font = kDialogFont, .wrap =
 UnWindow::UnWindow(Controller& c)
     : GameWindow(Window::Un, c, Kind::Child, {5475, 5475}, kCrimson, "Neo") {
   // The caption is never shown: a listener hears what the window is.
-  setAccessibleName("ООН");
+  setAccessibleName(translated("ООН"));
   QWidget* w = client();
   makeLabel(w, "Label1", "ООН", twips(600, 240, 1215, 615), {.background = kCrimson, .font = {24}});
-  makePicture(w, "Picture1", "emblem_un", twips(240, 960, 1815, 1575))->setAccessibleName("ООН");
+  makePicture(w, "Picture1", "emblem_un", twips(240, 960, 1815, 1575))
+      ->setAccessibleName(translated("ООН"));
   makeLabel(w, "Label2", "Активные участники форума:", twips(120, 2640, 1935, 615),
             {.font = kSans975, .wrap = true});
   makeFlag(w, "Picture3", Country::Russia, twips(120, 3240, 975, 975),
               countryInfo(Country::Russia).flagToolTip)
-      ->setAccessibleName(countryInfo(Country::Russia).name);
+      ->setAccessibleName(translated(countryInfo(Country::Russia).name));
   makeFlag(w, "Picture7", Country::Usa, twips(120, 4320, 975, 975),
               countryInfo(Country::Usa).flagToolTip)
-      ->setAccessibleName(countryInfo(Country::Usa).name);
+      ->setAccessibleName(translated(countryInfo(Country::Usa).name));
   makeLabel(w, "Label3", kRussiaStatement, twips(2520, 240, 2775, 2655), kStatement);
   makeLabel(w, "Label4", kUsaStatement, twips(2520, 3000, 2775, 1455), kStatement);
   auto* ok = makeButton(w, "Command1", "ОК", twips(2640, 4800, 615, 495), kSans975);

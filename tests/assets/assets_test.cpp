@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, PictureTest, ::testing::ValuesIn(kPictures),
                            return std::string(info.param.name);
                          });
 
-// The map in the other languages of the game: not listed in assets.qrc yet, so checked apart.
+// The map in the other languages of the game, which the game shows in place of the Russian one.
 const PictureCase kLanguageMaps[] = {
     {"map_en", 565, 489},
     {"map_lv", 565, 489},
@@ -193,12 +193,27 @@ TEST(AssetsMap, HasTheExactByteSizeTheMapBoxExpects) {
   EXPECT_EQ(readFile(assetPath("map.bmp")).size(), 829398u);  // 54 + 489 rows x 1696 bytes
 }
 
+// FNV-1a, 64 bits: enough to tell a picture that changed by a single byte.
+std::uint64_t fingerprint(const std::vector<unsigned char>& bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (unsigned char b : bytes) hash = (hash ^ b) * 0x100000001b3u;
+  return hash;
+}
+
+// Drawing the maps of the other languages leaves the Russian map as it always was.
+TEST(AssetsMap, TheRussianMapIsTheOneThePlayersKnow) {
+  EXPECT_EQ(fingerprint(readFile(assetPath("map.bmp"))), 0xdf567c91ad0688a5u);
+  EXPECT_EQ(fingerprint(readFile(assetPath("map@2x.bmp"))), 0x11619a440dc988f8u);
+}
+
 TEST(AssetsResourceFile, ListsEveryPictureAtBothSizes) {
   const auto bytes = readFile(assetPath("assets.qrc"));
   const std::string qrc(bytes.begin(), bytes.end());
   ASSERT_FALSE(qrc.empty());
   EXPECT_NE(qrc.find("prefix=\"/\""), std::string::npos);
-  for (const PictureCase& pc : kPictures) {
+  std::vector<PictureCase> every(std::begin(kPictures), std::end(kPictures));
+  every.insert(every.end(), std::begin(kLanguageMaps), std::end(kLanguageMaps));
+  for (const PictureCase& pc : every) {
     for (const char* suffix : {".bmp", "@2x.bmp"}) {
       const std::string entry = "<file>" + std::string(pc.name) + suffix + "</file>";
       EXPECT_NE(qrc.find(entry), std::string::npos) << entry;

@@ -21,6 +21,7 @@
 #include "save/files.h"
 #include "saved_game_support.h"
 #include "ui/commandline.h"
+#include "ui/language.h"
 #include "ui_test_support.h"
 
 using valdara::Game;
@@ -69,7 +70,7 @@ class Continue : public QObject {
   }
 
   Game playedGame() {
-    Game game(dice_);
+    Game game(dice_, valdara::ui::gameTranslator());
     valdara::setPlayerName(game, "Анна");
     valdara::startGame(game);
     game.state.month = 7;
@@ -109,7 +110,8 @@ class Continue : public QObject {
   }
 
   std::optional<Game> gameIn(const QString& path) {
-    valdara::Loaded loaded = valdara::loadGameFile(path.toStdString(), dice_);
+    valdara::Loaded loaded =
+        valdara::loadGameFile(path.toStdString(), dice_, valdara::ui::gameTranslator());
     return std::move(loaded.game);
   }
 
@@ -134,6 +136,7 @@ class Continue : public QObject {
     QVERIFY(home_->isValid());
     qputenv("XDG_STATE_HOME", (home_->path() + "/state").toUtf8());
     qputenv("XDG_DATA_HOME", (home_->path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home_->path() + "/config").toUtf8());
     valdara::ui::installDesignFonts();
   }
 
@@ -270,7 +273,8 @@ class Continue : public QObject {
     }
     QVERIFY(!recorded.empty());
 
-    const valdara::Loaded loaded = valdara::loadGameFile(autosave().toStdString(), dice_);
+    const valdara::Loaded loaded =
+        valdara::loadGameFile(autosave().toStdString(), dice_, valdara::ui::gameTranslator());
     QVERIFY2(loaded.game, loaded.refusal.c_str());
     const bool isRecorded =
         std::find(recorded.begin(), recorded.end(), *loaded.game) != recorded.end();

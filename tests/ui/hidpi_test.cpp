@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "every_text.h"
 #include "text_fit.h"
 #include "ui_test_support.h"
 
@@ -81,13 +82,19 @@ class HiDpi : public QObject {
       QVERIFY2(seen.contains(it.key()), qPrintable(it.key() + " shows no picture"));
   }
 
+  void noTextOverflowsItsBox_data() { valdara::test::everyLanguage(); }
   void noTextOverflowsItsBox() {
+    QFETCH(QString, code);
+    valdara::test::RowLanguage language(code);
     Program p;
-    openEveryWindow(p);
+    p.start();
     int checked = 0;
     QStringList clipped;
-    for (int i = 1; i <= valdara::kWindowCount; ++i)
-      clipped << valdara::test::clippedTexts(p.window(static_cast<Window>(i)), checked);
+    valdara::test::inEveryTextState(p, [&] {
+      for (int i = 1; i <= valdara::kWindowCount; ++i)
+        clipped << valdara::test::clippedTexts(p.window(static_cast<Window>(i)), checked);
+    });
+    clipped.removeDuplicates();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     QVERIFY(checked > 100);
   }

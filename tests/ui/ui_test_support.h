@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
@@ -103,6 +104,8 @@ struct Program {
   std::unique_ptr<ui::Controller> controller;
 
   explicit Program(Dice* otherDice = nullptr) {
+    // A language chosen in a menu by a test goes to Qt's folder for tests, never the player's.
+    QStandardPaths::setTestModeEnabled(true);
     ui::installDesignFonts();
     Dice& played = otherDice ? *otherDice : dice;
     controller = std::make_unique<ui::Controller>(played, [this] { ended = true; });

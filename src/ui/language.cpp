@@ -1,0 +1,108 @@
+#include "ui/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include <memory>
+
+namespace valdara::ui {
+
+namespace {
+
+constexpr const char* kContext = "Valdara";
+
+struct LanguageRow {
+  Language language;
+  const char* code;
+  const char* name;
+};
+constexpr LanguageRow kRows[] = {
+    {Language::Russian, "ru", "Русский"},
+    {Language::English, "en", "English"},
+    {Language::Latvian, "lv", "Latviešu"},
+};
+
+const LanguageRow& row(Language language) { return kRows[static_cast<int>(language)]; }
+
+Language inUse = Language::Russian;
+std::unique_ptr<QTranslator> installed;
+
+struct TranslatorInUse final : Translator {
+  std::string text(std::string_view source) const override {
+    if (!installed) return std::string(source);
+    return translated(QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size())))
+        .toStdString();
+  }
+};
+
+// The settings file lives in the XDG config folder, read afresh each time, so a test can
+// point it elsewhere.
+QSettings settings() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return QSettings(folder + "/valdara/valdara.conf", QSettings::IniFormat);
+}
+
+constexpr const char* kLanguageKey = "language";
+
+}  // namespace
+
+QString languageCode(Language language) { return QString::fromLatin1(row(language).code); }
+
+std::optional<Language> languageFromCode(const QString& code) {
+  for (const LanguageRow& r : kRows)
+    if (code == QLatin1String(r.code)) return r.language;
+  return std::nullopt;
+}
+
+QString languageName(Language language) { return QString::fromUtf8(row(language).name); }
+
+void useLanguage(Language language) {
+  if (installed) QCoreApplication::removeTranslator(installed.get());
+  installed.reset();
+  inUse = language;
+  if (language == Language::Russian) return;
+  auto translator = std::make_unique<QTranslator>();
+  // The files are compiled into the program: failing to load one is a fault of the build.
+  if (!translator->load(":/i18n/valdara_" + languageCode(language) + ".qm"))
+    qFatal("valdara: the %s translation is missing from the program", row(language).code);
+  QCoreApplication::installTranslator(translator.get());
+  installed = std::move(translator);
+}
+
+Language languageInUse() { return inUse; }
+
+QString translated(const char* source) {
+  // Russian has no translator: its texts are the sources, and start-up asks no file for them.
+  if (!installed) return QString::fromUtf8(source);
+  return QCoreApplication::translate(kContext, source);
+}
+
+QString translated(const QString& source) {
+  if (!installed) return source;
+  return QCoreApplication::translate(kContext, source.toUtf8().constData());
+}
+
+const Translator& gameTranslator() {
+  static const TranslatorInUse translator;
+  return translator;
+}
+
+QString pictureInLanguage(const char* name) {
+  const QString picture = QString::fromLatin1(name);
+  return inUse == Language::Russian ? picture : picture + "_" + languageCode(inUse);
+}
+
+std::optional<Language> rememberedLanguage() {
+  return languageFromCode(settings().value(kLanguageKey).toString());
+}
+
+void rememberLanguage(Language language) {
+  QSettings s = settings();
+  s.setValue(kLanguageKey, languageCode(language));
+  s.sync();
+}
+
+}  // namespace valdara::ui

@@ -1,0 +1,294 @@
+// The game in English and in Latvian, and Russian as it always was: a game played in each
+// language shows that language's texts, the menu changes every window at once and remembers the
+// choice, --language holds for its own run, and no Russian is left in a translated window.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "every_text.h"
+#include "government/government.h"
+#include "ui/bmpfile.h"
+#include "ui/commandline.h"
+#include "ui/language.h"
+#include "ui_test_support.h"
+
+using valdara::Window;
+using valdara::test::Program;
+using valdara::ui::Language;
+
+namespace {
+
+// What a player reads in each language at the steps of a short game, as the translators wrote it.
+struct Expected {
+  const char* code;
+  const char* question;
+  const char* playerName;
+  const char* turnNews;  // how the summary of the first turn begins
+  const char* currentHeading;
+  const char* republic;
+  const char* communism;
+  const char* governmentChanged;
+  const char* closeCaption;
+  const char* estonia;
+  const char* repliesHeading;
+  const char* noProposals;
+  const char* endTurn;
+};
+
+const Expected kExpected[] = {
+    {"ru", "Запустить Valdara v2.0?", "Игрок1",
+     "Оппозизия потихоньку одерживает над вами вверх!*Наша дипломатия", "Текущее:", "Республика",
+     "Коммунизм", "Смена правительства на:Коммунизм.", "Закрыть", "Эстония", "Статус этонцев:",
+     "Предложений пока не поступало.", "Конец хода"},
+    {"en", "Start Valdara v2.0?", "Player1",
+     "The opposition is slowly gaining the upper hand!*Our diplomacy",
+     "Current:", "Republic", "Communism", "Government changed to: Communism.", "Close", "Estonia",
+     "Estonians say:", "No proposals have been made yet.", "End turn"},
+    {"lv", "Palaist Valdara v2.0?", "Spēlētājs1",
+     "Opozīcija pamazām gūst virsroku pār jums!*Mūsu diplomātija",
+     "Pašreizējā:", "Republika", "Komunisms", "Valdības maiņa: Komunisms.", "Aizvērt",
+     "Igaunija", "Igauņi atbild:", "Priekšlikumi vēl nav saņemti.", "Beigt gājienu"},
+};
+
+const Expected& expectedFor(const QString& code) {
+  for (const Expected& e : kExpected)
+    if (code == QLatin1String(e.code)) return e;
+  return kExpected[0];
+}
+
+// Every text a window gives a player or a screen reader, one line each with where it is.
+QStringList textsOf(QWidget* window) {
+  QStringList texts;
+  const auto add = [&texts](const QObject* where, const QString& what, const QString& text) {
+    if (!text.isEmpty()) texts << where->objectName() + "." + what + ": " + text;
+  };
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (QWidget* w : widgets) {
+    add(w, "title", w->windowTitle());
+    add(w, "tip", w->toolTip());
+    add(w, "name", w->accessibleName());
+    add(w, "description", w->accessibleDescription());
+    if (auto* label = qobject_cast<QLabel*>(w)) add(w, "text", label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) add(w, "text", button->text());
+    if (auto* menu = qobject_cast<QMenu*>(w)) add(w, "menu", menu->title());
+  }
+  for (QAction* action : window->findChildren<QAction*>()) add(action, "item", action->text());
+  return texts;
+}
+
+QStringList textsOfEveryWindow(Program& p) {
+  QStringList texts;
+  for (int i = 1; i <= valdara::kWindowCount; ++i)
+    if (QWidget* w = p.window(static_cast<Window>(i))) texts << textsOf(w);
+  return texts;
+}
+
+// The language menu names each language in itself, whatever the game speaks.
+bool namesALanguage(const QString& line) {
+  return line.startsWith("language") || line.contains(QStringLiteral("Язык / Language"));
+}
+
+QAction* languageItem(Program& p, const char* code) {
+  return p.window(Window::Main)->findChild<QAction*>(QStringLiteral("language_") + code);
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+  // Where the choice of the menu is kept while tests run (Qt's folder for tests).
+  static QString settingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/valdara/valdara.conf";
+  }
+
+ private slots:
+  void initTestCase() {
+    VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION();
+    valdara::test::quietenExpectedWarnings();
+    QStandardPaths::setTestModeEnabled(true);
+  }
+  void init() { QFile::remove(settingsFile()); }
+  void cleanup() {
+    valdara::ui::useLanguage(Language::Russian);
+    QFile::remove(settingsFile());
+  }
+
+  // Start, a turn, the government window and a country window, each in the row's language.
+  void aGameSpeaksItsLanguage_data() { valdara::test::everyLanguage(); }
+  void aGameSpeaksItsLanguage() {
+    QFETCH(QString, code);
+    const Expected& e = expectedFor(code);
+    valdara::test::RowLanguage language(code);
+    Program p;
+    QCOMPARE(p.text(Window::Start, "Label1"), QString(e.question));
+    QCOMPARE(p.control<QLineEdit>(Window::Start, "Text1")->text(), QString(e.playerName));
+    p.start();
+    QCOMPARE(p.window(Window::Main)->windowTitle(), "Valdara v2.0 - " + QString(e.playerName));
+    QCOMPARE(p.control<QAbstractButton>(Window::Main, "Command3")->text(), QString(e.endTurn));
+    QCOMPARE(p.text(Window::Main, "Label7"), QString(e.republic));
+
+    p.dice.push(10, 5);
+    p.dice.push(20, 2);
+    p.click(Window::Main, "Command3");
+    QVERIFY2(p.text(Window::Main, "Label1").startsWith(e.turnNews),
+             qPrintable(p.text(Window::Main, "Label1")));
+
+    p.click(Window::Main, "Command1");
+    QVERIFY(p.visible(Window::Government));
+    QCOMPARE(p.text(Window::Government, "Label1"), QString(e.currentHeading));
+    QCOMPARE(p.text(Window::Government, "Label2"), QString(e.republic));
+    p.click(Window::Government, "Command1");
+    QCOMPARE(p.text(Window::Government, "Label2"), QString(e.communism));
+    p.click(Window::Government, "Command5");
+    QCOMPARE(p.text(Window::Main, "Label7"), QString(e.communism));
+    QCOMPARE(p.text(Window::Main, "Label1"), QString(e.governmentChanged));
+    p.click(Window::Main, "Command1");
+    QCOMPARE(p.control<QAbstractButton>(Window::Government, "Command5")->text(),
+             QString(e.closeCaption));
+    p.click(Window::Government, "Command5");
+
+    p.click(Window::Main, "Command2");
+    p.dice.push(3, 2);
+    p.click(Window::Chooser, "Picture1");
+    QVERIFY(p.visible(Window::Estonia));
+    QCOMPARE(p.text(Window::Estonia, "Label2"), QString(e.estonia));
+    QCOMPARE(p.text(Window::Estonia, "Label8"), QString(e.repliesHeading));
+    QCOMPARE(p.text(Window::Estonia, "Label9"), QString(e.noProposals));
+    QVERIFY(p.diceSpent());
+  }
+
+  // Every text of every window, in every state a window can show, is in the language: no
+  // Russian is left but the name of Russian itself in the language menu.
+  void noRussianIsLeftInATranslatedWindow_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << "en";
+    QTest::newRow("lv") << "lv";
+  }
+  void noRussianIsLeftInATranslatedWindow() {
+    QFETCH(QString, code);
+    valdara::test::RowLanguage language(code);
+    Program p;
+    p.start();
+    const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    QStringList russian;
+    int looked = 0;
+    valdara::test::inEveryTextState(p, [&] {
+      for (const QString& line : textsOfEveryWindow(p)) {
+        ++looked;
+        if (line.contains(cyrillic) && !namesALanguage(line)) russian << line;
+      }
+    });
+    russian.removeDuplicates();
+    QVERIFY2(russian.isEmpty(), qPrintable(russian.join('\n')));
+    QVERIFY(looked > 1000);
+  }
+
+  // The menu puts every window in the language at once, the game going on as it stood, and the
+  // start after this one begins in it; back in Russian, every text is as it was, to the byte.
+  void theMenuChangesEveryWindowAndIsRemembered() {
+    Program p;
+    p.start();
+    const auto lookAtGovernment = [&p] {
+      p.click(Window::Main, "Command1");
+      QStringList texts = textsOf(p.window(Window::Main)) + textsOf(p.window(Window::Government));
+      p.controller->act(valdara::closeGovernment);
+      return texts;
+    };
+    const QStringList russian = lookAtGovernment();
+    const valdara::Game before = p.game();
+    QVERIFY(languageItem(p, "ru")->isChecked());
+
+    languageItem(p, "lv")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(p.visible(Window::Main));
+    QCOMPARE(p.control<QAbstractButton>(Window::Main, "Command3")->text(), "Beigt gājienu");
+    QCOMPARE(p.window(Window::Main)->menuBar()->actions().at(2)->text(), "&Palīdzība");
+    QVERIFY(languageItem(p, "lv")->isChecked());
+    QVERIFY(p.game() == before);
+    QCOMPARE(valdara::ui::rememberedLanguage(), Language::Latvian);
+    const QStringList latvian = lookAtGovernment();
+    QVERIFY(latvian.contains("Label1.text: Pašreizējā:"));
+
+    languageItem(p, "ru")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(lookAtGovernment(), russian);
+    QCOMPARE(valdara::ui::rememberedLanguage(), Language::Russian);
+  }
+
+  // While a child window is up the main window's menu is dead, the language item too.
+  void theMenuWaitsWhileAChildWindowIsUp() {
+    Program p;
+    p.start();
+    p.click(Window::Main, "Command1");
+    p.controller->changeLanguage(Language::English);
+    QCOMPARE(valdara::ui::languageInUse(), Language::Russian);
+    QCOMPARE(valdara::ui::rememberedLanguage(), std::nullopt);
+  }
+
+  // --language holds for its own run; a remembered choice holds when it is not given; a
+  // language the game does not have is refused with the reason, and changes nothing.
+  void theCommandLineChoosesForItsOwnRun() {
+    using valdara::ui::chooseLanguage;
+    QCOMPARE(chooseLanguage({"valdara", "--language", "en"}), std::nullopt);
+    QCOMPARE(valdara::ui::languageInUse(), Language::English);
+    QCOMPARE(valdara::ui::rememberedLanguage(), std::nullopt);
+
+    valdara::ui::useLanguage(Language::Russian);
+    valdara::ui::rememberLanguage(Language::Latvian);
+    QCOMPARE(chooseLanguage({"valdara"}), std::nullopt);
+    QCOMPARE(valdara::ui::languageInUse(), Language::Latvian);
+    QCOMPARE(chooseLanguage({"valdara", "--language=ru"}), std::nullopt);
+    QCOMPARE(valdara::ui::languageInUse(), Language::Russian);
+    QCOMPARE(valdara::ui::rememberedLanguage(), Language::Latvian);
+
+    for (const char* bad : {"de", "RU", "", "lv_LV"}) {
+      valdara::ui::useLanguage(Language::English);
+      QCOMPARE(chooseLanguage({"valdara", "--language", bad}), 1);
+      QCOMPARE(valdara::ui::languageInUse(), Language::Latvian);  // the remembered one
+    }
+  }
+
+  // With no choice made the game speaks Russian, whatever the desktop's language (this test
+  // runs with LANG and LC_ALL set to Latvian).
+  void russianWhateverTheDesktopSpeaks() {
+    QCOMPARE(qgetenv("LC_ALL"), "lv_LV.UTF-8");
+    QCOMPARE(valdara::ui::chooseLanguage({"valdara"}), std::nullopt);
+    QCOMPARE(valdara::ui::languageInUse(), Language::Russian);
+    Program p;
+    QCOMPARE(p.text(Window::Start, "Label1"), "Запустить Valdara v2.0?");
+    p.start();
+    QCOMPARE(p.window(Window::Main)->windowTitle(), "Valdara v2.0 - Игрок1");
+  }
+
+  // The map's names are drawn in each language, and the game shows the one of its language.
+  void theMapIsTheLanguagesOwn_data() { valdara::test::everyLanguage(); }
+  void theMapIsTheLanguagesOwn() {
+    QFETCH(QString, code);
+    valdara::test::RowLanguage language(code);
+    Program p;
+    p.start();
+    const QString file = code == "ru" ? ":/map.bmp" : ":/map_" + code + ".bmp";
+    const QImage drawn = valdara::ui::loadPicture(file).toImage();
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(p.control<QLabel>(Window::Main, "Picture1")->pixmap().toImage(), drawn);
+  }
+};
+
+// The desktop speaks Latvian for this whole test: only the player's choice may change the game.
+int main(int argc, char* argv[]) {
+  qputenv("LANG", "lv_LV.UTF-8");
+  qputenv("LC_ALL", "lv_LV.UTF-8");
+  qputenv("LANGUAGE", "lv");
+  QApplication app(argc, argv);
+  LanguageTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "language_test.moc"
