@@ -1211,5 +1211,9 @@
         <source>неизвестный язык «%1»: можно ru, en или lv</source>
         <translation>unknown language “%1”: use ru, en or lv</translation>
     </message>
+    <message>
+        <source>поле «%1» вне допустимых пределов</source>
+        <translation>the field “%1” is out of range</translation>
+    </message>
 </context>
 </TS>

@@ -1211,5 +1211,9 @@
         <source>неизвестный язык «%1»: можно ru, en или lv</source>
         <translation>nezināma valoda „%1”: var norādīt ru, en vai lv</translation>
     </message>
+    <message>
+        <source>поле «%1» вне допустимых пределов</source>
+        <translation>lauks „%1” ir ārpus pieļaujamām robežām</translation>
+    </message>
 </context>
 </TS>

@@ -348,7 +348,7 @@ void readEndings(Fields& file, Game& g) {
 int readOrder(Fields& window) {
   const long long order = window.number("order");
   if (order < 0 || order > std::numeric_limits<int>::max())
-    refuse("поле «" + window.path("order") + "» вне допустимых пределов");
+    refuse("поле «%1» вне допустимых пределов", {window.path("order")});
   return static_cast<int>(order);
 }
 

@@ -19,7 +19,7 @@ VictoryWindow::VictoryWindow(Controller& c)
     : GameWindow(Window::Victory, c, Kind::Child, {4590, 4575}, kCrimson, "Поздравляем!!!") {
   QWidget* w = client();
   makePicture(w, "Picture1", "emblem_un", twips(1200, 120, 1815, 1575))
-      ->setAccessibleName("ООН");
+      ->setAccessibleName(translated("ООН"));
   greeting_ = makeLabel(w, "Label1", "Примите поздравления от ООН!", twips(720, 1800, 3375, 735),
                         {.foreground = kYellow, .font = {13.5}, .wrap = true});
   name_ = makeLabel(w, "Label2", {}, twips(720, 2520, 3375, 615),
