@@ -976,8 +976,8 @@
         <translation>the file has no format version number</translation>
     </message>
     <message>
-        <source>файл записан более новой версией игры (формат версии %1), эта версия читает только версию %2</source>
-        <translation>the file was written by a newer version of the game (format version %1); this version reads only version %2</translation>
+        <source>файл записан более новой версией игры (формат версии %1), эта версия читает версии не новее %2</source>
+        <translation>the file was written by a newer version of the game (format version %1); this version reads versions up to %2</translation>
     </message>
     <message>
         <source>неизвестная версия формата файла</source>
@@ -1214,6 +1214,42 @@
     <message>
         <source>поле «%1» вне допустимых пределов</source>
         <translation>the field “%1” is out of range</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть списком</source>
+        <translation>“%1” must be a list</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть списком</source>
+        <translation>the field “%1” must be a list</translation>
+    </message>
+    <message>
+        <source>одно из чисел истории больше миллиарда по модулю</source>
+        <translation>one of the history’s numbers is beyond a billion either way</translation>
+    </message>
+    <message>
+        <source>ход истории вне календаря игры</source>
+        <translation>a turn of the history lies outside the game’s calendar</translation>
+    </message>
+    <message>
+        <source>ход истории с неизвестной формой правления или событием</source>
+        <translation>a turn of the history has an unknown form of government or event</translation>
+    </message>
+    <message>
+        <source>записи истории не по порядку</source>
+        <translation>the history’s entries are out of order</translation>
+    </message>
+    <message>
+        <source>записи хода в истории не сходятся с изменением очков</source>
+        <translation>a turn’s entries in the history do not add up to its change in points</translation>
+    </message>
+    <message>
+        <source>запись истории называет то, чего нет в игре</source>
+        <translation>a history entry names something the game does not have</translation>
+    </message>
+    <message>
+        <source>запись истории о договоре без правила</source>
+        <translation>a history entry tells of a treaty that has no rule</translation>
     </message>
 </context>
 </TS>

@@ -976,8 +976,8 @@
         <translation>datnei nav formāta versijas numura</translation>
     </message>
     <message>
-        <source>файл записан более новой версией игры (формат версии %1), эта версия читает только версию %2</source>
-        <translation>datni ierakstījusi jaunāka spēles versija (formāta versija %1), šī versija lasa tikai versiju %2</translation>
+        <source>файл записан более новой версией игры (формат версии %1), эта версия читает версии не новее %2</source>
+        <translation>datni ierakstījusi jaunāka spēles versija (formāta versija %1), šī versija lasa versijas līdz %2</translation>
     </message>
     <message>
         <source>неизвестная версия формата файла</source>
@@ -1214,6 +1214,42 @@
     <message>
         <source>поле «%1» вне допустимых пределов</source>
         <translation>lauks „%1” ir ārpus pieļaujamām robežām</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть списком</source>
+        <translation>„%1” jābūt sarakstam</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть списком</source>
+        <translation>laukam „%1” jābūt sarakstam</translation>
+    </message>
+    <message>
+        <source>одно из чисел истории больше миллиарда по модулю</source>
+        <translation>kāds no vēstures skaitļiem pēc moduļa pārsniedz miljardu</translation>
+    </message>
+    <message>
+        <source>ход истории вне календаря игры</source>
+        <translation>vēstures gājiens ir ārpus spēles kalendāra</translation>
+    </message>
+    <message>
+        <source>ход истории с неизвестной формой правления или событием</source>
+        <translation>vēstures gājienā ir nezināma valdības forma vai notikums</translation>
+    </message>
+    <message>
+        <source>записи истории не по порядку</source>
+        <translation>vēstures ieraksti nav pēc kārtas</translation>
+    </message>
+    <message>
+        <source>записи хода в истории не сходятся с изменением очков</source>
+        <translation>gājiena ieraksti vēsturē nesakrīt ar punktu izmaiņu</translation>
+    </message>
+    <message>
+        <source>запись истории называет то, чего нет в игре</source>
+        <translation>vēstures ierakstā minēts kaut kas, kā spēlē nav</translation>
+    </message>
+    <message>
+        <source>запись истории о договоре без правила</source>
+        <translation>vēstures ierakstā minēts līgums bez noteikuma</translation>
     </message>
 </context>
 </TS>

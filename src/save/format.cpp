@@ -365,19 +365,19 @@ void readWindows(Fields windows, Game& g) {
 template <std::size_t N>
 std::uint8_t readBits(Fields& fields, const char* key, const std::array<const char*, N>& names) {
   const Json& list = fields.take(key);
-  if (!list.is_array()) refuse("поле «" + fields.path(key) + "» должно быть списком");
+  if (!list.is_array()) refuse("поле «%1» должно быть списком", {fields.path(key)});
   std::uint8_t bits = 0;
   for (const Json& name : list) {
     std::size_t i = 0;
     while (i < N && !(name.is_string() && name.get<std::string>() == names[i])) ++i;
-    if (i == N) refuse("поле «" + fields.path(key) + "» содержит неизвестное имя");
+    if (i == N) refuse("поле «%1» содержит неизвестное имя", {fields.path(key)});
     bits |= static_cast<std::uint8_t>(1u << i);
   }
   return bits;
 }
 
 void readEntries(const Json& list, const std::string& where, std::vector<HistoryEntry>& out) {
-  if (!list.is_array()) refuse("«" + where + "» должно быть списком");
+  if (!list.is_array()) refuse("«%1» должно быть списком", {where});
   for (std::size_t i = 0; i < list.size(); ++i) {
     Fields e(list[i], where + "[" + std::to_string(i) + "]");
     HistoryEntry entry;
@@ -402,7 +402,7 @@ void readEntries(const Json& list, const std::string& where, std::vector<History
 void readHistory(Fields h, History& history) {
   history.startPoints = h.number("startPoints");
   const Json& turns = h.take("turns");
-  if (!turns.is_array()) refuse("«history.turns» должно быть списком");
+  if (!turns.is_array()) refuse("«%1» должно быть списком", {"history.turns"});
   history.turns.clear();
   history.entries.clear();
   for (std::size_t i = 0; i < turns.size(); ++i) {

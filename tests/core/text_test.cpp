@@ -104,8 +104,8 @@ TEST_F(TranslatedGame, RefusesASavedGameInTheGamesLanguageWithItsValuesFilledIn)
       {"[1,\n2,,]", "[en]файл повреждён: это не JSON (ошибка в строке 2)"},
       {"{}", "[en]это не сохранённая игра (нет метки формата «valdara-save»)"},
       {R"({"format":"valdara-save","version":7})",
-       "[en]файл записан более новой версией игры (формат версии 7), эта версия читает только "
-       "версию 1"},
+       "[en]файл записан более новой версией игры (формат версии 7), эта версия читает версии "
+       "не новее 2"},
       {R"({"format":"valdara-save","version":1})", "[en]нет поля «playerName»"},
   };
   for (const auto& c : cases) {
