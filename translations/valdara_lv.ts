@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>Помощь(F1)</source>
-        <translation>Palīdzība(F1)</translation>
+        <translation>Palīdzība (F1)</translation>
     </message>
     <message>
         <source>Выбор правитеьства</source>

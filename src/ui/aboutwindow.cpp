@@ -6,6 +6,7 @@
 #include "core/shell.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/language.h"
 
 namespace valdara::ui {
 
@@ -29,7 +30,7 @@ AboutWindow::AboutWindow(Controller& c)
       makeLabel(w, "Label4", "Baltic Games", twips(2040, 1320, 1455, 255), kCredit);
   setTip(organisation, "Балтийские игры");
 
-  auto* frame = new QGroupBox("About us", w);
+  auto* frame = new QGroupBox(translated("About us"), w);
   frame->setObjectName("Frame1");
   frame->setGeometry(twips(3720, 1080, 1455, 1095));
   setTip(frame, "О нас");

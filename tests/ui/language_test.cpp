@@ -2,6 +2,7 @@
 // language shows that language's texts, the menu changes every window at once and remembers the
 // choice, --language holds for its own run, and no Russian is left in a translated window.
 #include <QAction>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +77,7 @@ QStringList textsOf(QWidget* window) {
     if (auto* label = qobject_cast<QLabel*>(w)) add(w, "text", label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(w)) add(w, "text", button->text());
     if (auto* menu = qobject_cast<QMenu*>(w)) add(w, "menu", menu->title());
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) add(w, "text", frame->title());
   }
   for (QAction* action : window->findChildren<QAction*>()) add(action, "item", action->text());
   return texts;
@@ -165,7 +167,8 @@ class LanguageTest : public QObject {
   }
 
   // Every text of every window, in every state a window can show, is in the language: no
-  // Russian is left but the name of Russian itself in the language menu.
+  // source text is left untranslated, and no Russian but the name of Russian itself in the
+  // language menu.
   void noRussianIsLeftInATranslatedWindow_data() {
     QTest::addColumn<QString>("code");
     QTest::newRow("en") << "en";
@@ -182,7 +185,10 @@ class LanguageTest : public QObject {
     valdara::test::inEveryTextState(p, [&] {
       for (const QString& line : textsOfEveryWindow(p)) {
         ++looked;
-        if (line.contains(cyrillic) && !namesALanguage(line)) russian << line;
+        if (namesALanguage(line)) continue;
+        // A text in Latin letters can be a source too: shown as it is, it was left out.
+        const QString text = line.section(QStringLiteral(": "), 1);
+        if (line.contains(cyrillic) || valdara::ui::translated(text) != text) russian << line;
       }
     });
     russian.removeDuplicates();
