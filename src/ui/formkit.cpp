@@ -57,12 +57,11 @@ class WordBreakingLabel : public QLabel {
  public:
   using QLabel::QLabel;
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
+  // Lays the text out in the label's box; returns how many whole lines fit.
+  int layOut(QTextLayout& layout) const {
     const QRect box = contentsRect();
-    QTextLayout layout(text(), font());
+    layout.setText(text());
+    layout.setFont(font());
     QTextOption option(alignment());
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -77,7 +76,16 @@ class WordBreakingLabel : public QLabel {
       ++whole;
     }
     layout.endLayout();
-    for (int i = 0; i < whole; ++i) layout.lineAt(i).draw(&painter, box.topLeft());
+    return whole;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    QTextLayout layout;
+    const int whole = layOut(layout);
+    for (int i = 0; i < whole; ++i) layout.lineAt(i).draw(&painter, contentsRect().topLeft());
   }
 };
 
@@ -203,6 +211,19 @@ QPixmap picture(const QString& name) {
   if (pixmap.isNull()) pixmap = loadPicture(":/" + name + ".bmp");
   cache.insert(key, pixmap);
   return pixmap;
+}
+
+QStringList shownLines(const QLabel* label) {
+  const auto* breaking = dynamic_cast<const WordBreakingLabel*>(label);
+  if (!breaking) return {label->text()};
+  QTextLayout layout;
+  const int whole = breaking->layOut(layout);
+  QStringList lines;
+  for (int i = 0; i < whole; ++i) {
+    const QTextLine line = layout.lineAt(i);
+    lines << label->text().mid(line.textStart(), line.textLength());
+  }
+  return lines;
 }
 
 void setTip(QWidget* widget, const QString& toolTip) {

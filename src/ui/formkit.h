@@ -76,6 +76,9 @@ struct LabelStyle {
 
 QLabel* makeLabel(QWidget* parent, const char* id, const QString& text, QRect place,
                   const LabelStyle& style);
+// The lines a label shows, as it breaks them; a label that does not break words shows its text
+// as one line.
+QStringList shownLines(const QLabel* label);
 QPushButton* makeButton(QWidget* parent, const char* id, const QString& caption, QRect place,
                         FontSpec font = kDialogFont);
 // A picture box or image: shows its picture centred and clipped to the box, like a window

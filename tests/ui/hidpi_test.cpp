@@ -98,6 +98,14 @@ class HiDpi : public QObject {
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     QVERIFY(checked > 100);
   }
+
+  // A name of any length wraps in its label and breaks where it must: never cut at the sides.
+  void longNamesAreNeverCutAtTheSides() {
+    Program p;
+    openEveryWindow(p);
+    const QStringList cut = valdara::test::cutNames(p);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+  }
 };
 
 // QTEST_MAIN would make the application first; the scale must be set before it exists.

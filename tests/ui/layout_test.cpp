@@ -34,6 +34,16 @@ class Layout : public QObject {
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     QVERIFY(checked > 100);
   }
+
+  // A name of any length wraps in its label and breaks where it must: never cut at the sides.
+  void longNamesAreNeverCutAtTheSides() {
+    Program p;
+    p.start();
+    for (int i = 1; i <= valdara::kWindowCount; ++i) p.game().windows[i].shown = true;
+    p.controller->refresh();
+    const QStringList cut = valdara::test::cutNames(p);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+  }
 };
 
 QTEST_MAIN(Layout)

@@ -8,6 +8,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdlib>
+
+#include "core/game.h"
+#include "ui/formkit.h"
+
 namespace valdara::test {
 
 // The rule every window keeps, at any scale of the screen: no text of a control runs past its
@@ -59,6 +64,38 @@ inline QStringList clippedTexts(QWidget* window, int& checked) {
     ++checked;
   }
   return clipped;
+}
+
+// Names that a player may type, long ones with and without blanks: the name labels of the two
+// ending windows show each one wrapped and cut at most at the bottom, never at the sides.
+inline const QStringList kLongNames = {
+    "Константинопольский", "Wolfeschlegelsteinhausenbergerdorff", QString(40, QChar(0x0416)),
+    "Анна-Мария Александровна Константинопольская-Щербацкая", "WWWWWWWWWW WWWWWWWWWWWWW"};
+
+// Whether a label's text runs past its left or right side: a line it shows wider than its box.
+inline bool cutAtTheSides(QLabel* label) {
+  const QFontMetrics fm(label->font());
+  for (const QString& line : ui::shownLines(label))
+    if (fm.horizontalAdvance(line.trimmed()) > label->contentsRect().width()) return true;
+  return !label->text().startsWith(ui::shownLines(label).join(QString()));
+}
+
+// Every long name in the name labels of the victory and resignation windows, which must be up;
+// the names that are cut, as "Form/Label: name".
+template <class Program>
+QStringList cutNames(Program& p) {
+  QStringList cut;
+  for (const QString& name : kLongNames) {
+    p.game().victory.playerName = name.toStdString();
+    p.game().resignation.playerName = name.toStdString();
+    p.controller->refresh();
+    for (Window w : {Window::Victory, Window::Resignation}) {
+      auto* label = p.template control<QLabel>(w, "Label2");
+      if (!label || label->text() != name || cutAtTheSides(label))
+        cut << QString("Form%1/Label2: %2").arg(index(w)).arg(name);
+    }
+  }
+  return cut;
 }
 
 }  // namespace valdara::test
