@@ -1251,5 +1251,209 @@
         <source>запись истории о договоре без правила</source>
         <translation>a history entry tells of a treaty that has no rule</translation>
     </message>
+    <message>
+        <source>Каждый ход</source>
+        <translation>Every turn</translation>
+    </message>
+    <message>
+        <source>Оценки работы правительства</source>
+        <translation>Government ratings</translation>
+    </message>
+    <message>
+        <source>Работа оппозиции</source>
+        <translation>Opposition activity</translation>
+    </message>
+    <message>
+        <source>В Польше поймали вашего шпиона</source>
+        <translation>Your spy was caught in Poland</translation>
+    </message>
+    <message>
+        <source>Беспорядки в правительстве</source>
+        <translation>Unrest in the government</translation>
+    </message>
+    <message>
+        <source>В ООН отношение к вам заметно улучшилось</source>
+        <translation>The UN thinks much better of you</translation>
+    </message>
+    <message>
+        <source>Вам удаётся временно ликвидировать оппозицию</source>
+        <translation>You manage to silence the opposition for a while</translation>
+    </message>
+    <message>
+        <source>Ваш визит в Беларусь</source>
+        <translation>Your visit to Belarus</translation>
+    </message>
+    <message>
+        <source>Доход с земель: %1</source>
+        <translation>Income from the lands of %1</translation>
+    </message>
+    <message>
+        <source>Смена правительства на:%1</source>
+        <translation>Change of government to: %1</translation>
+    </message>
+    <message>
+        <source>Улучшение правительства: %1</source>
+        <translation>Government improved: %1</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — согласие</source>
+        <translation>%1: “%2” — agreed</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — отказ</source>
+        <translation>%1: “%2” — refused</translation>
+    </message>
+    <message>
+        <source>Завоевание: %1</source>
+        <translation>Conquest: %1</translation>
+    </message>
+    <message>
+        <source>Поражение в бою: %1</source>
+        <translation>Battle lost: %1</translation>
+    </message>
+    <message>
+        <source>Вызов в ООН</source>
+        <translation>Summoned to the UN</translation>
+    </message>
+    <message>
+        <source>Оценка одобрения</source>
+        <translation>Approval rating</translation>
+    </message>
+    <message>
+        <source>Очки за ход %1: %2 → %3 (%4)</source>
+        <translation>Points in turn %1: %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Военное положение</source>
+        <translation>Military standing</translation>
+    </message>
+    <message>
+        <source>Счастье граждан</source>
+        <translation>Citizens' happiness</translation>
+    </message>
+    <message>
+        <source>Богатства страны</source>
+        <translation>National wealth</translation>
+    </message>
+    <message>
+        <source>дипломатия</source>
+        <translation>diplomacy</translation>
+    </message>
+    <message>
+        <source>войска</source>
+        <translation>troops</translation>
+    </message>
+    <message>
+        <source>счастье</source>
+        <translation>happiness</translation>
+    </message>
+    <message>
+        <source>образование</source>
+        <translation>education</translation>
+    </message>
+    <message>
+        <source>богатство</source>
+        <translation>wealth</translation>
+    </message>
+    <message>
+        <source>Победа!</source>
+        <translation>Victory!</translation>
+    </message>
+    <message>
+        <source>Конец срока</source>
+        <translation>End of the term</translation>
+    </message>
+    <message>
+        <source>Низко: %1</source>
+        <translation>Low: %1</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Изменение</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Правительство</source>
+        <translation>Government</translation>
+    </message>
+    <message>
+        <source>Откуда очки</source>
+        <translation>Where the points came from</translation>
+    </message>
+    <message>
+        <source>Предупреждения и итоги</source>
+        <translation>Warnings and outcomes</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>История вашего правления</source>
+        <translation>The history of your rule</translation>
+    </message>
+    <message>
+        <source>Ходы</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Сохранит график как картинку PNG и таблицу как файл CSV.</source>
+        <translation>Saves the chart as a PNG picture and the table as a CSV file.</translation>
+    </message>
+    <message>
+        <source>График недоступен: не удалось загрузить библиотеку графика (%1). Таблица ниже показывает те же ходы.</source>
+        <translation>The chart is unavailable: its library could not be loaded (%1). The table below shows the same turns.</translation>
+    </message>
+    <message>
+        <source>События</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>0: отставка</source>
+        <translation>0: resignation</translation>
+    </message>
+    <message>
+        <source>1000: победа</source>
+        <translation>1000: victory</translation>
+    </message>
+    <message>
+        <source>%1 (справа)</source>
+        <translation>%1 (right)</translation>
+    </message>
+    <message>
+        <source>Ход %1</source>
+        <translation>Turn %1</translation>
+    </message>
+    <message>
+        <source>Не удалось записать картинку «%1».</source>
+        <translation>Could not write the picture “%1”.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать таблицу «%1»: %2.</source>
+        <translation>Could not write the table “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Сохранить историю</source>
+        <translation>Save the history</translation>
+    </message>
+    <message>
+        <source>Картинка PNG и таблица CSV (*.png)</source>
+        <translation>PNG picture and CSV table (*.png)</translation>
+    </message>
+    <message>
+        <source>История Valdara.png</source>
+        <translation>Valdara history.png</translation>
+    </message>
+    <message>
+        <source>История...</source>
+        <translation>History...</translation>
+    </message>
 </context>
 </TS>

@@ -1251,5 +1251,209 @@
         <source>запись истории о договоре без правила</source>
         <translation>vēstures ierakstā minēts līgums bez noteikuma</translation>
     </message>
+    <message>
+        <source>Каждый ход</source>
+        <translation>Katrs gājiens</translation>
+    </message>
+    <message>
+        <source>Оценки работы правительства</source>
+        <translation>Valdības darba vērtējumi</translation>
+    </message>
+    <message>
+        <source>Работа оппозиции</source>
+        <translation>Opozīcijas darbs</translation>
+    </message>
+    <message>
+        <source>В Польше поймали вашего шпиона</source>
+        <translation>Polijā notverts jūsu spiegs</translation>
+    </message>
+    <message>
+        <source>Беспорядки в правительстве</source>
+        <translation>Nekārtības valdībā</translation>
+    </message>
+    <message>
+        <source>В ООН отношение к вам заметно улучшилось</source>
+        <translation>ANO attieksme pret jums manāmi uzlabojās</translation>
+    </message>
+    <message>
+        <source>Вам удаётся временно ликвидировать оппозицию</source>
+        <translation>Jums izdodas uz laiku likvidēt opozīciju</translation>
+    </message>
+    <message>
+        <source>Ваш визит в Беларусь</source>
+        <translation>Jūsu vizīte Baltkrievijā</translation>
+    </message>
+    <message>
+        <source>Доход с земель: %1</source>
+        <translation>Ienākumi no zemēm: %1</translation>
+    </message>
+    <message>
+        <source>Смена правительства на:%1</source>
+        <translation>Valdības maiņa uz: %1</translation>
+    </message>
+    <message>
+        <source>Улучшение правительства: %1</source>
+        <translation>Valdības uzlabojums: %1</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — согласие</source>
+        <translation>%1: “%2” — piekrīt</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — отказ</source>
+        <translation>%1: “%2” — atteikums</translation>
+    </message>
+    <message>
+        <source>Завоевание: %1</source>
+        <translation>Iekarojums: %1</translation>
+    </message>
+    <message>
+        <source>Поражение в бою: %1</source>
+        <translation>Zaudēta kauja: %1</translation>
+    </message>
+    <message>
+        <source>Вызов в ООН</source>
+        <translation>Izsaukums uz ANO</translation>
+    </message>
+    <message>
+        <source>Оценка одобрения</source>
+        <translation>Atbalsta vērtējums</translation>
+    </message>
+    <message>
+        <source>Очки за ход %1: %2 → %3 (%4)</source>
+        <translation>Punkti gājienā %1: %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Военное положение</source>
+        <translation>Militārais stāvoklis</translation>
+    </message>
+    <message>
+        <source>Счастье граждан</source>
+        <translation>Pilsoņu laime</translation>
+    </message>
+    <message>
+        <source>Богатства страны</source>
+        <translation>Valsts bagātība</translation>
+    </message>
+    <message>
+        <source>дипломатия</source>
+        <translation>diplomātija</translation>
+    </message>
+    <message>
+        <source>войска</source>
+        <translation>karaspēks</translation>
+    </message>
+    <message>
+        <source>счастье</source>
+        <translation>laime</translation>
+    </message>
+    <message>
+        <source>образование</source>
+        <translation>izglītība</translation>
+    </message>
+    <message>
+        <source>богатство</source>
+        <translation>bagātība</translation>
+    </message>
+    <message>
+        <source>Победа!</source>
+        <translation>Uzvara!</translation>
+    </message>
+    <message>
+        <source>Конец срока</source>
+        <translation>Termiņa beigas</translation>
+    </message>
+    <message>
+        <source>Низко: %1</source>
+        <translation>Zems: %1</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Gājiens</translation>
+    </message>
+    <message>
+        <source>Изменение</source>
+        <translation>Izmaiņa</translation>
+    </message>
+    <message>
+        <source>Правительство</source>
+        <translation>Valdība</translation>
+    </message>
+    <message>
+        <source>Откуда очки</source>
+        <translation>No kurienes punkti</translation>
+    </message>
+    <message>
+        <source>Предупреждения и итоги</source>
+        <translation>Brīdinājumi un iznākumi</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>Vēsture</translation>
+    </message>
+    <message>
+        <source>История вашего правления</source>
+        <translation>Jūsu valdīšanas vēsture</translation>
+    </message>
+    <message>
+        <source>Ходы</source>
+        <translation>Gājieni</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Saglabāt...</translation>
+    </message>
+    <message>
+        <source>Сохранит график как картинку PNG и таблицу как файл CSV.</source>
+        <translation>Saglabās grafiku kā PNG attēlu un tabulu kā CSV failu.</translation>
+    </message>
+    <message>
+        <source>График недоступен: не удалось загрузить библиотеку графика (%1). Таблица ниже показывает те же ходы.</source>
+        <translation>Grafiks nav pieejams: neizdevās ielādēt grafika bibliotēku (%1). Tabula zemāk rāda tos pašus gājienus.</translation>
+    </message>
+    <message>
+        <source>События</source>
+        <translation>Notikumi</translation>
+    </message>
+    <message>
+        <source>0: отставка</source>
+        <translation>0: atkāpšanās</translation>
+    </message>
+    <message>
+        <source>1000: победа</source>
+        <translation>1000: uzvara</translation>
+    </message>
+    <message>
+        <source>%1 (справа)</source>
+        <translation>%1 (pa labi)</translation>
+    </message>
+    <message>
+        <source>Ход %1</source>
+        <translation>Gājiens %1</translation>
+    </message>
+    <message>
+        <source>Не удалось записать картинку «%1».</source>
+        <translation>Neizdevās ierakstīt attēlu “%1”.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать таблицу «%1»: %2.</source>
+        <translation>Neizdevās ierakstīt tabulu “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Сохранить историю</source>
+        <translation>Saglabāt vēsturi</translation>
+    </message>
+    <message>
+        <source>Картинка PNG и таблица CSV (*.png)</source>
+        <translation>PNG attēls un CSV tabula (*.png)</translation>
+    </message>
+    <message>
+        <source>История Valdara.png</source>
+        <translation>Valdara vēsture.png</translation>
+    </message>
+    <message>
+        <source>История...</source>
+        <translation>Vēsture...</translation>
+    </message>
 </context>
 </TS>

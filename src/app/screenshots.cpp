@@ -107,6 +107,13 @@ int main(int argc, char* argv[]) {
   shoot(Window::Main, "Form2-main-conquered");
   c.act(acceptSummons);
 
+  // The history after thirty turns of this game.
+  while (c.game().history.turns.size() < 30)
+    c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
+  c.act(openHistory);
+  shoot(Window::History, "Form22-history");
+  c.act(closeHistory);
+
   c.game().state.points = 5000;
   c.game().state.month = 11;
   c.game().state.year = 2009;

@@ -39,9 +39,10 @@ enum class Window {
   Start = 1, Main, Government, Chooser,
   Estonia, Lithuania, Belarus, Usa, GreatBritain, Russia,
   Victory, Resignation, About, Improvement, Ukraine, Poland,
-  BattleEstonia, BattleLithuania, BattleBelarus, Un, Help
+  BattleEstonia, BattleLithuania, BattleBelarus, Un, Help,
+  History  // the turn history, opened from the menu
 };
-inline constexpr int kWindowCount = 21;
+inline constexpr int kWindowCount = 22;
 inline constexpr int index(Window w) { return static_cast<int>(w); }
 inline constexpr int index(Country c) { return static_cast<int>(c); }
 inline constexpr int index(Rung r) { return static_cast<int>(r); }

@@ -62,4 +62,16 @@ bool closeAbout(Game& game) {
   return true;
 }
 
+bool openHistory(Game& game) {
+  if (!isUsable(game, Window::Main)) return false;
+  openChild(game, Window::History);
+  return true;
+}
+
+bool closeHistory(Game& game) {
+  if (!isUsable(game, Window::History)) return false;
+  closeChild(game, Window::History);
+  return true;
+}
+
 }  // namespace valdara

@@ -18,5 +18,7 @@ bool openHelp(Game& game);
 bool closeHelp(Game& game);
 bool openAbout(Game& game);
 bool closeAbout(Game& game);
+bool openHistory(Game& game);
+bool closeHistory(Game& game);
 
 }  // namespace valdara

@@ -24,7 +24,7 @@ constexpr std::array<const char*, kWindowCount + 1> kWindowNames = {
     "",        "Start",   "Main",         "Government",  "Chooser", "Estonia",
     "Lithuania", "Belarus", "Usa",        "GreatBritain", "Russia", "Victory",
     "Resignation", "About", "Improvement", "Ukraine",    "Poland",  "BattleEstonia",
-    "BattleLithuania", "BattleBelarus", "Un", "Help"};
+    "BattleLithuania", "BattleBelarus", "Un", "Help", "History"};
 constexpr std::array<const char*, kCountryCount> kCountryNames = {
     "Estonia", "Lithuania", "Belarus", "Usa", "GreatBritain", "Russia", "Ukraine", "Poland"};
 constexpr std::array<const char*, kRungCount> kRungNames = {"ceasefire", "peace", "friendship",
@@ -352,8 +352,10 @@ int readOrder(Fields& window) {
   return static_cast<int>(order);
 }
 
-void readWindows(Fields windows, Game& g) {
+void readWindows(Fields windows, Game& g, int version) {
   for (int w = 1; w <= kWindowCount; ++w) {
+    // Version 1 was written before the history window existed: it stays hidden.
+    if (version == kVersionWithoutHistory && static_cast<Window>(w) == Window::History) continue;
     Fields window = windows.object(kWindowNames[w]);
     g.windows[w].shown = window.flag("shown");
     g.windows[w].enabled = window.flag("enabled");
@@ -480,7 +482,7 @@ Loaded readGame(std::string_view text, Dice& dice, const Translator& translator)
     readCountries(top.object("countries"), game);
     readBattles(top.object("battles"), game);
     readEndings(top, game);
-    readWindows(top.object("windows"), game);
+    readWindows(top.object("windows"), game, version);
     // A game saved before the history was kept starts its history where it stands.
     if (version == kVersionWithoutHistory)
       game.history = History{.startPoints = game.state.points};

@@ -20,7 +20,7 @@ namespace {
 // The windows opened over the main window; the improvement window stands over the government
 // window, and the ending windows are no one's child.
 constexpr Window kMainChildren[] = {
-    Window::Government, Window::Chooser, Window::Help, Window::About, Window::Un,
+    Window::Government, Window::Chooser, Window::Help, Window::About, Window::Un, Window::History,
     Window::Estonia, Window::Lithuania, Window::Belarus, Window::Usa, Window::GreatBritain,
     Window::Russia, Window::Ukraine, Window::Poland,
     Window::BattleEstonia, Window::BattleLithuania, Window::BattleBelarus};
@@ -241,7 +241,7 @@ std::vector<Control> controlsOn(Window w) {
       for (TurnKind k : {TurnKind::Button, TurnKind::Menu})
         add([k](Game& g) { return endTurn(g, k); });
       for (Front f : kFronts) add([f](Game& g) { return openBattle(g, f); });
-      add(openGovernment); add(openDiplomacy); add(openHelp); add(openAbout);
+      add(openGovernment); add(openDiplomacy); add(openHelp); add(openAbout); add(openHistory);
       break;
     case Window::Government:
       for (int f = 0; f < kFormCount; ++f)
@@ -258,6 +258,7 @@ std::vector<Control> controlsOn(Window w) {
       for (Country c : kCountries) add([c](Game& g) { return visitCountry(g, c); });
       break;
     case Window::Help: add(closeHelp); break;
+    case Window::History: add(closeHistory); break;
     case Window::About: add(closeAbout); break;
     case Window::Un: add(acceptSummons); break;
     case Window::Victory:

@@ -13,6 +13,7 @@
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "ui/language.h"
+#include "ui/historytext.h"
 #include "ui/savedgames.h"
 #include "war/fronts.h"
 #include "war/war.h"
@@ -92,6 +93,7 @@ void MainWindow::buildMenus() {
       {file, "exit", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), [&c] { c.act(exitGame); }},
       {action, "diplomac", "Дипломатия", Qt::Key_F6, [&c] { c.act(openDiplomacy); }},
       {action, "cgovern", "Сменить правительство", Qt::Key_F7, [&c] { c.act(openGovernment); }},
+      {action, "history", "История...", Qt::Key_F8, [&c] { c.act(openHistory); }},
       {help, "help1", "Помощь", Qt::Key_F1, [&c] { c.act(openHelp); }},
       {help, "about", "О программе", Qt::Key_F2, [&c] { c.act(openAbout); }},
   };
@@ -213,6 +215,16 @@ void MainWindow::sync(const Game& game) {
   }
   for (int i = 0; i < kFormCount; ++i)
     logos_[i]->setVisible(s.logo && index(*s.logo) == i);
+  syncBreakdown(game.history);
+}
+
+void MainWindow::syncBreakdown(const History& history) {
+  const std::size_t turns = history.turns.size();
+  const TurnRecord last = turns ? history.turns.back() : TurnRecord{};
+  if (turns == explainedTurns_ && last == explainedTurn_) return;
+  explainedTurns_ = turns;
+  explainedTurn_ = last;
+  setTip(points_, lastTurnBreakdown(history));
 }
 
 }  // namespace valdara::ui

@@ -24,6 +24,8 @@ class MainWindow : public GameWindow {
   void buildLanguageMenu(QMenu* help);
   void buildMap();
   void buildStatusPanel();
+  // The points label explains the last turn; rebuilt only when a turn was added or replaced.
+  void syncBreakdown(const History& history);
 
   std::array<QPushButton*, kFrontCount> warButtons_{};
   std::array<QLabel*, kFormCount> logos_{};
@@ -39,6 +41,8 @@ class MainWindow : public GameWindow {
   QLabel* eventRoll_ = nullptr;
   QLabel* anarchyRoll_ = nullptr;
   QLabel* conquests_ = nullptr;
+  std::size_t explainedTurns_ = 0;
+  TurnRecord explainedTurn_;
 };
 
 }  // namespace valdara::ui

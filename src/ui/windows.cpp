@@ -5,6 +5,7 @@
 #include "ui/endingwindows.h"
 #include "ui/governmentwindow.h"
 #include "ui/helpwindow.h"
+#include "ui/historywindow.h"
 #include "ui/mainwindow.h"
 #include "ui/startdialog.h"
 #include "ui/warwindows.h"
@@ -34,6 +35,7 @@ std::unique_ptr<GameWindow> createWindow(Window id, Controller& c) {
     case Window::BattleLithuania: return std::make_unique<BattleWindow>(c, Front::Lithuania);
     case Window::BattleBelarus: return std::make_unique<BattleWindow>(c, Front::Belarus);
     case Window::Un: return std::make_unique<UnWindow>(c);
+    case Window::History: return std::make_unique<HistoryWindow>(c);
   }
   return nullptr;
 }

@@ -199,6 +199,7 @@ TEST(SavedGame, SoundFileIsAccepted) {
 TEST(SavedGame, FirstVersionLoadsWithAnEmptyHistory) {
   Json file = soundGameJson();
   file.erase("history");
+  file["windows"].erase("History");  // nor the window
   file["version"] = 1;
   file["state"]["points"] = 345;
   ScriptedDice dice;

@@ -41,6 +41,8 @@ constexpr ActInfo kActs[] = {
     {Act::CloseMainWindow, "closeMainWindow", Arg::None, Window::Main, 1},
     {Act::CloseHelp, "closeHelp", Arg::None, Window::Help, 1},
     {Act::CloseAbout, "closeAbout", Arg::None, Window::About, 1},
+    {Act::OpenHistory, "openHistory", Arg::None, Window::Main, 200},
+    {Act::CloseHistory, "closeHistory", Arg::None, Window::History, 1},
     {Act::PickGovernment, "pickGovernment", Arg::Form, Window::Government, 30},
     {Act::AcceptGovernment, "acceptGovernment", Arg::None, Window::Government, 20},
     {Act::CloseGovernment, "closeGovernment", Arg::None, Window::Government, 25},
@@ -150,6 +152,8 @@ bool perform(Game& game, const Action& a) {
     case Act::CloseMainWindow: return closeMainWindow(game);
     case Act::CloseHelp: return closeHelp(game);
     case Act::CloseAbout: return closeAbout(game);
+    case Act::OpenHistory: return openHistory(game);
+    case Act::CloseHistory: return closeHistory(game);
     case Act::PickGovernment: return pickGovernment(game, static_cast<Form>(a.arg));
     case Act::AcceptGovernment: return acceptGovernment(game);
     case Act::CloseGovernment: return closeGovernment(game);

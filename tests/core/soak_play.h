@@ -17,6 +17,7 @@ enum class Act {
   EndTurn, OpenGovernment, OpenDiplomacy, OpenHelp, OpenAbout, OpenBattle, ExitGame,
   CloseMainWindow,
   CloseHelp, CloseAbout,
+  OpenHistory, CloseHistory,
   PickGovernment, AcceptGovernment, CloseGovernment, OpenImprovement,
   ChooseImprovement, ConfirmImprovement,
   CloseChooser, VisitCountry,

@@ -151,6 +151,7 @@ std::vector<int> diceOf(const Action& a) {
 bool onlyMovesWindows(Act act) {
   switch (act) {
     case Act::OpenHelp: case Act::CloseHelp: case Act::OpenAbout: case Act::CloseAbout:
+    case Act::OpenHistory: case Act::CloseHistory:
     case Act::OpenDiplomacy: case Act::CloseChooser: case Act::LeaveCountry:
     case Act::CloseGovernment: case Act::OpenImprovement:
       return true;

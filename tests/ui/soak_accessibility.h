@@ -59,7 +59,13 @@ inline bool leavesTheGame(const QAccessibleInterface* node) {
 // Saving and opening wait in the desktop's file dialog, which no soak answers; the saved-games
 // tests drive them.
 inline bool waitsInAFileDialog(const QObject* object) {
-  return object && (object->objectName() == "save" || object->objectName() == "open");
+  if (!object) return false;
+  const QString name = object->objectName();
+  // The history window's "Сохранить..." (Command2 of Form22) asks for a file too.
+  const QObject* window = object;
+  while (window->parent()) window = window->parent();
+  return name == "save" || name == "open" ||
+         (name == "Command2" && window->objectName() == "Form22");
 }
 
 class AccessibilityPlayer {

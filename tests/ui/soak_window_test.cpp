@@ -264,7 +264,7 @@ bool leaves(Window w, const QString& control) {
 
 constexpr int kQuitKey = (Qt::CTRL | Qt::Key_Q).toCombined();
 constexpr int kKeys[] = {Qt::Key_F1,     Qt::Key_F2,    Qt::Key_F3,  Qt::Key_F5,
-                         Qt::Key_F6,     Qt::Key_F7,    Qt::Key_Return, Qt::Key_Enter,
+                         Qt::Key_F6,     Qt::Key_F7,    Qt::Key_F8, Qt::Key_Return, Qt::Key_Enter,
                          Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab,
                          (Qt::SHIFT | Qt::Key_Backtab).toCombined(), kQuitKey};
 
@@ -303,7 +303,7 @@ class Player {
     std::vector<QString> targets;
     const ui::GameWindow* w = p.window(window);
     for (const QWidget* c : w->findChildren<QWidget*>()) {
-      if (!c->isVisibleTo(w) || c->objectName().isEmpty()) continue;
+      if (!c->isVisibleTo(w) || c->objectName().isEmpty() || waitsInAFileDialog(c)) continue;
       const bool button = qobject_cast<const QAbstractButton*>(c);
       if (!button && !qobject_cast<const QLabel*>(c)) continue;
       const int weight = leaves(window, c->objectName()) ? 1 : button ? 10 : 2;
