@@ -48,7 +48,11 @@ void Controller::changeLanguage(Language language) {
   if (busy_ || !isUsable(game_, Window::Main)) return;
   rememberLanguage(language);
   if (language == languageInUse()) return;
+  // The summary keeps the language each message was written in; only the opening words, while
+  // they still stand alone, are written again in the new one.
+  const bool opening = game_.state.newsLine == game_.text(kOpeningSummary);
   useLanguage(language);
+  if (opening) game_.state.newsLine = game_.text(kOpeningSummary);
   // The windows are made anew in the language: they hold nothing of the game but what they
   // show, and the main window stays where the player put it. The one whose menu asked for the
   // change goes once the menu is done with it.

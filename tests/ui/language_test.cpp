@@ -217,7 +217,11 @@ class LanguageTest : public QObject {
     QCOMPARE(p.control<QAbstractButton>(Window::Main, "Command3")->text(), "Beigt gājienu");
     QCOMPARE(p.window(Window::Main)->menuBar()->actions().at(2)->text(), "&Palīdzība");
     QVERIFY(languageItem(p, "lv")->isChecked());
-    QVERIFY(p.game() == before);
+    // Nothing of the game changed but the opening summary, untouched so far, now in Latvian.
+    QVERIFY(p.text(Window::Main, "Label1").startsWith("Kopsavilkums: Jūs un jūsu miera"));
+    valdara::Game same = before;
+    same.state.newsLine = p.game().state.newsLine;
+    QVERIFY(p.game() == same);
     QCOMPARE(valdara::ui::rememberedLanguage(), Language::Latvian);
     const QStringList latvian = lookAtGovernment();
     QVERIFY(latvian.contains("Label1.text: Pašreizējā:"));
@@ -225,7 +229,26 @@ class LanguageTest : public QObject {
     languageItem(p, "ru")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(lookAtGovernment(), russian);
+    QCOMPARE(p.game().state.newsLine, before.state.newsLine);
     QCOMPARE(valdara::ui::rememberedLanguage(), Language::Russian);
+  }
+
+  // News written in one language stays in it: the next turn's news comes in the new one.
+  void writtenNewsKeepsItsLanguage() {
+    Program p;
+    p.start();
+    p.dice.push(10, 5);
+    p.dice.push(20, 2);
+    p.click(Window::Main, "Command3");
+    const QString russian = p.text(Window::Main, "Label1");
+    languageItem(p, "en")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(p.text(Window::Main, "Label1"), russian);
+    p.dice.push(10, 5);
+    p.dice.push(20, 2);
+    p.click(Window::Main, "Command3");
+    QVERIFY(p.text(Window::Main, "Label1").startsWith("The opposition is slowly gaining"));
+    QVERIFY(p.diceSpent());
   }
 
   // While a child window is up the main window's menu is dead, the language item too.
