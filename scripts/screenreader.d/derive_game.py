@@ -53,9 +53,14 @@ def main():
     with open(source, encoding="utf-8") as f:
         game = json.load(f)
     {"victory": victory, "un-then-end": un_then_end}[kind](game)
-    if "history" in game:
-        # The history of the points adds up turn by turn; the derived game starts its own.
-        game["history"] = {"startPoints": game["state"]["points"], "turns": []}
+    history = game.get("history")
+    if history is not None:
+        # The history of the points adds up turn by turn; the derived game starts its own, from
+        # its own points, with no turns or entries yet.
+        for key, value in history.items():
+            if isinstance(value, list):
+                history[key] = []
+        history["startPoints"] = game["state"]["points"]
     with open(out, "w", encoding="utf-8") as f:
         json.dump(game, f, ensure_ascii=False, indent=1)
 

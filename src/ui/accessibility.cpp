@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "ui/gamewindow.h"
 #include "ui/language.h"
@@ -132,15 +131,14 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object) {
 }
 
 
-// What changes when a screen reader starts listening. Qt turns its accessibility on when a
-// screen reader asks for it, which may be after the windows are built and the first is up.
+// The texts and figures that Tab reaches while a screen reader listens. Qt turns its
+// accessibility on when a screen reader asks for it, which may be after the windows are built.
 class ScreenReaderWatch : public QAccessible::ActivationObserver {
  public:
   ScreenReaderWatch() : active_(QAccessible::isActive()) {
     QAccessible::installActivationObserver(this);
   }
 
-  // Texts and figures that Tab reaches only while a screen reader listens.
   void add(QWidget* widget) {
     widgets_.append(widget);
     apply(widget);
@@ -148,30 +146,11 @@ class ScreenReaderWatch : public QAccessible::ActivationObserver {
   void accessibilityActiveChanged(bool active) override {
     active_ = active;
     for (const QPointer<QWidget>& widget : std::as_const(widgets_)) apply(widget);
-    // The screen reader registers the game a moment after Qt's side is ready.
-    if (active) QTimer::singleShot(kRetellDelayMs, qApp, retellActiveWindow);
   }
 
  private:
-  static constexpr int kRetellDelayMs = 500;
-
   void apply(QWidget* widget) const {
     if (widget) widget->setFocusPolicy(active_ ? Qt::TabFocus : Qt::NoFocus);
-  }
-
-  // A window that came up before the screen reader listened was never told: it is told again,
-  // as if it became active once more, with the control that has the keyboard.
-  static void retellActiveWindow() {
-    QWidget* window = QApplication::activeWindow();
-    if (!window) return;
-    QAccessible::State activated;
-    activated.active = true;
-    QAccessibleStateChangeEvent told(window, activated);
-    QAccessible::updateAccessibility(&told);
-    if (QWidget* focus = QApplication::focusWidget()) {
-      QAccessibleEvent focused(focus, QAccessible::Focus);
-      QAccessible::updateAccessibility(&focused);
-    }
   }
 
   QList<QPointer<QWidget>> widgets_;
