@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <atomic>
 #include <memory>
 
 namespace valdara::ui {
@@ -29,10 +30,12 @@ const LanguageRow& row(Language language) { return kRows[static_cast<int>(langua
 
 Language inUse = Language::Russian;
 std::unique_ptr<QTranslator> installed;
+// Whether a translator is installed, for the autosave's thread too, which may word a failure.
+std::atomic<bool> translating{false};
 
 struct TranslatorInUse final : Translator {
   std::string text(std::string_view source) const override {
-    if (!installed) return std::string(source);
+    if (!translating.load(std::memory_order_acquire)) return std::string(source);
     return translated(QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size())))
         .toStdString();
   }
@@ -60,6 +63,7 @@ std::optional<Language> languageFromCode(const QString& code) {
 QString languageName(Language language) { return QString::fromUtf8(row(language).name); }
 
 void useLanguage(Language language) {
+  translating.store(false, std::memory_order_release);
   if (installed) QCoreApplication::removeTranslator(installed.get());
   installed.reset();
   inUse = language;
@@ -70,18 +74,19 @@ void useLanguage(Language language) {
     qFatal("valdara: the %s translation is missing from the program", row(language).code);
   QCoreApplication::installTranslator(translator.get());
   installed = std::move(translator);
+  translating.store(true, std::memory_order_release);
 }
 
 Language languageInUse() { return inUse; }
 
 QString translated(const char* source) {
   // Russian has no translator: its texts are the sources, and start-up asks no file for them.
-  if (!installed) return QString::fromUtf8(source);
+  if (!translating.load(std::memory_order_acquire)) return QString::fromUtf8(source);
   return QCoreApplication::translate(kContext, source);
 }
 
 QString translated(const QString& source) {
-  if (!installed) return source;
+  if (!translating.load(std::memory_order_acquire)) return source;
   return QCoreApplication::translate(kContext, source.toUtf8().constData());
 }
 
