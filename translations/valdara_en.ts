@@ -1455,5 +1455,13 @@
         <source>История...</source>
         <translation>History...</translation>
     </message>
+    <message>
+        <source>График истории</source>
+        <translation>History chart</translation>
+    </message>
+    <message>
+        <source>Очки, работа оппозиции, оценка одобрения и войска по ходам; те же числа в таблице ниже.</source>
+        <translation>Points, opposition activity, approval rating and troops by turn; the same figures are in the table below.</translation>
+    </message>
 </context>
 </TS>

@@ -1455,5 +1455,13 @@
         <source>История...</source>
         <translation>Vēsture...</translation>
     </message>
+    <message>
+        <source>График истории</source>
+        <translation>Vēstures grafiks</translation>
+    </message>
+    <message>
+        <source>Очки, работа оппозиции, оценка одобрения и войска по ходам; те же числа в таблице ниже.</source>
+        <translation>Punkti, opozīcijas darbs, atbalsta vērtējums un karaspēks pa gājieniem; tie paši skaitļi ir tabulā zemāk.</translation>
+    </message>
 </context>
 </TS>

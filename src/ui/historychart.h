@@ -27,6 +27,8 @@ struct HistoryChartData {
   std::array<QColor, kChartLines> lineColours;
   // Turns where the player's deeds or the UN changed the game, and what happened.
   QList<QPair<int, QString>> markers;
+  QString chartName;     // what a screen reader calls the chart
+  QString chartDescription;
   QString markerName;    // "События"
   QString zeroName;      // the line below which the game is lost
   QString victoryName;   // the line at which it is won

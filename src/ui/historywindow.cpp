@@ -227,6 +227,10 @@ void HistoryWindow::sync(const Game& game) {
       if (isMarked(e.cause)) marked << describeEntry(e);
     if (!marked.isEmpty()) data.markers << qMakePair(static_cast<int>(i + 1), marked.join("\n"));
   }
+  data.chartName = translated("График истории");
+  data.chartDescription =
+      translated("Очки, работа оппозиции, оценка одобрения и войска по ходам; те же числа "
+                 "в таблице ниже.");
   data.markerName = translated("События");
   data.zeroName = translated("0: отставка");
   data.victoryName = translated("1000: победа");

@@ -83,7 +83,9 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(cell(0, Column::Government), QString("Республика"));
     QCOMPARE(cell(0, Column::Breakdown),
              QString("−20 Каждый ход; +12 Оценки работы правительства; −2 Работа оппозиции"));
-    QVERIFY2(p.control(Window::History, "historyChart"), "the chart library was not loaded");
+    QWidget* chart = p.control(Window::History, "historyChart");
+    QVERIFY2(chart, "the chart library was not loaded");
+    QCOMPARE(chart->accessibleName(), QString("График истории"));
     QVERIFY(!p.control(Window::History, "Label2")->isVisible());
     p.click(Window::History, "Command1");
     QVERIFY(!p.visible(Window::History));

@@ -35,6 +35,8 @@ class HistoryChartView final : public QChartView {
 
   void show(const HistoryChartData& data) {
     data_ = data;
+    setAccessibleName(data.chartName);
+    setAccessibleDescription(data.chartDescription);
     QChart* c = chart();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {
