@@ -4,7 +4,8 @@
 //                           presses "ОК" a player's pause later, "main T" when the main window
 //                           is on screen; then ends.
 //   game_harness memory     opens every window once, each until it is on screen, then reports
-//                           "peak KIB".
+//                           "peak KIB"; then opens the chooser again and reports "again NS",
+//                           the time until it is on screen.
 #include <QAbstractButton>
 #include <QCoreApplication>
 
@@ -19,12 +20,25 @@ namespace {
 
 using namespace valdara;
 
+// The chooser opened a second time, as at every visit after the first: from the click until it
+// is on screen, in nanoseconds. A closed window keeps no drawing, so this is what that costs.
+void openAgain(ui::Controller& c) {
+  const long long asked = startup::now();
+  // Watched before it is shown, so that no expose can come before the watch.
+  startup::whenOnScreen(c.existing(Window::Chooser), [asked] {
+    startup::report("again", startup::now() - asked);
+    QCoreApplication::quit();
+  });
+  c.game().window(Window::Chooser).shown = true;
+  c.refresh();
+}
+
 // Shows window `id` and every later one in turn, each over the main window until it is on
 // screen, then hides it again; as a player would meet them, one at a time.
 void openFrom(ui::Controller& c, int id) {
   if (id > kWindowCount) {
     startup::report("peak", startup::peakMemoryKib());
-    QCoreApplication::quit();
+    openAgain(c);
     return;
   }
   if (c.game().windows[id].shown) return openFrom(c, id + 1);

@@ -117,14 +117,17 @@ int main(int argc, char* argv[]) {
   row("exec to start dialog on screen", g.toDialog, b.toDialog);
   row("\"ОК\" to main window on screen", g.toMain, b.toMain);
 
-  std::vector<double> peakGame, peakBare;
+  std::vector<double> peakGame, peakBare, openedAgain;
   for (int i = 0; i < 5; ++i) {
     long long started = 0;
-    peakGame.push_back(run(game, "memory", started).at("peak"));
+    const auto played = run(game, "memory", started);
+    peakGame.push_back(played.at("peak"));
+    openedAgain.push_back(played.at("again") / 1e6);
     peakBare.push_back(run(bare, "memory", started).at("peak"));
   }
   std::printf("peak memory (VmHWM), every window opened once: game %.0f KiB, bare Qt %.0f KiB,"
               " ratio %.3f\n",
               median(peakGame), median(peakBare), median(peakGame) / median(peakBare));
+  std::printf("the chooser opened again, until on screen: %.2f ms\n", median(openedAgain));
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "ui/gamewindow.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QLayout>
 
 #include "core/shell.h"
@@ -44,6 +46,14 @@ GameWindow::GameWindow(Window id, Controller& controller, Kind kind, QSize clien
   // The window is exactly its client area (and menu bar): no resizing, and no minimum width
   // of the platform's own widening narrow windows.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// A hidden window keeps no drawing: the X server's shared memory for it is given back, and the
+// window is drawn afresh when it opens again, which takes a millisecond or two.
+void GameWindow::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  if (QBackingStore* store = backingStore(); store && !event->spontaneous())
+    store->resize(QSize(1, 1));
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

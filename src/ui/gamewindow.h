@@ -29,6 +29,7 @@ class GameWindow : public QMainWindow {
   // Child windows close only through their own control: a window manager's close request would
   // otherwise leave the main window disabled with nothing on screen.
   void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   Controller& controller() const { return controller_; }
 
  private:

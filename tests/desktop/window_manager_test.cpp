@@ -73,6 +73,7 @@ class WindowManagerTest : public QObject {
   void noClickBuriesAChildWindow();
   void minimisingTheMainWindowTakesItsChildAlong();
   void shortcutsWorkUnderTheWindowManager();
+  void aWindowOpenedAgainIsDrawnWhole();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -191,6 +192,32 @@ void WindowManagerTest::shortcutsWorkUnderTheWindowManager() {
   QVERIFY(p.diceSpent());
   pressKey("ctrl+q");
   QVERIFY(settles([&] { return p.ended; }));
+}
+
+// A closed window gives back the memory of its drawing; opened again, it is drawn whole at once.
+void WindowManagerTest::aWindowOpenedAgainIsDrawnWhole() {
+  Program p;
+  p.start();
+  QVERIFY(QTest::qWaitForWindowExposed(p.window(Window::Main)));
+  for (int time = 0; time < 2; ++time) {
+    openChild(p.game(), Window::Help);
+    p.controller->refresh();
+    ui::GameWindow* help = p.window(Window::Help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QImage drawn = help->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = help->mapToGlobal(QPoint(0, 0));
+    QVERIFY2(settles([&] {
+               const QImage onScreen =
+                   help->screen()
+                       ->grabWindow(0, at.x(), at.y(), help->width(), help->height())
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+               return onScreen == drawn;
+             }),
+             time == 0 ? "first opening" : "opened again");
+    closeChild(p.game(), Window::Help);
+    p.controller->refresh();
+  }
 }
 
 }  // namespace
