@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <vector>
-
-#include "core/windows.h"
 
 #include "core/windows.h"
 #include "ui/accessibility.h"
@@ -26,6 +25,19 @@ Controller::Controller(Dice& dice, std::function<void()> quit)
   qApp->installEventFilter(inputGuard_);
   qApp->installEventFilter(focusRing_);
   installAccessibility();
+  // A window manager may hand the keyboard to a window that cannot be used: the main window under
+  // a child window after a click on it, or after a child window closed while another is still up.
+  // The player on the keyboard alone would be stuck, so it goes on to the window that can be used,
+  // once the window manager is done.
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, inputGuard_, [this](QWindow* to) {
+    const auto held = std::find_if(windows_.begin(), windows_.end(), [to](const auto& window) {
+      return to && window && window->windowHandle() == to;
+    });
+    if (held != windows_.end() && !(*held)->isEnabled())
+      QTimer::singleShot(0, inputGuard_, [this] {
+        if (!quitting_) handOverKeyboard();
+      });
+  });
 }
 
 Controller::~Controller() {

@@ -73,6 +73,7 @@ class WindowManagerTest : public QObject {
   void noClickBuriesAChildWindow();
   void minimisingTheMainWindowTakesItsChildAlong();
   void shortcutsWorkUnderTheWindowManager();
+  void theKeyboardGoesBackToTheGovernmentWindowAfterAnImprovement();
   void aWindowOpenedAgainIsDrawnWhole();
 };
 
@@ -132,6 +133,8 @@ void WindowManagerTest::noClickBuriesAChildWindow() {
     QVERIFY2(!place.contains(point), "the window beneath shows beside the child");
     clickAt(point);
     QVERIFY2(settles([&] { return isTopmost(p, up); }), "a click on the window beneath");
+    QVERIFY2(settles([&] { return QApplication::activeWindow() == up; }),
+             "the keyboard stays with the window that can be used");
     QCOMPARE(up->frameGeometry(), place);
     QVERIFY(up->isVisible());
   }
@@ -192,6 +195,34 @@ void WindowManagerTest::shortcutsWorkUnderTheWindowManager() {
   QVERIFY(p.diceSpent());
   pressKey("ctrl+q");
   QVERIFY(settles([&] { return p.ended; }));
+}
+
+// The improvement window closes over the government window, which is itself over the disabled
+// main window: the keyboard must come back to the government window, whatever the window manager
+// would focus.
+void WindowManagerTest::theKeyboardGoesBackToTheGovernmentWindowAfterAnImprovement() {
+  for (int time = 0; time < 3; ++time) {
+    Program p;
+    p.start();
+    p.game().state.approval = 151;
+    ui::GameWindow* main = p.window(Window::Main);
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(settles([&] { return QApplication::activeWindow() == main; }));
+    pressKey("F7");
+    ui::GameWindow* government = p.window(Window::Government);
+    QVERIFY(settles([&] { return QApplication::activeWindow() == government; }));
+    p.click(Window::Government, "Command6");
+    QVERIFY(settles([&] { return QApplication::activeWindow() == p.window(Window::Improvement); }));
+    p.click(Window::Improvement, "Option2");
+    QTest::qWait(QApplication::doubleClickInterval() + 100);  // a deliberate press
+    QWidget* ok = p.control(Window::Improvement, "Command1");
+    clickAt(ok->mapToGlobal(ok->rect().center()));
+    QVERIFY2(settles([&] { return !p.visible(Window::Improvement); }), "ОК");
+    QVERIFY2(settles([&] { return QApplication::activeWindow() == government; }),
+             "the keyboard is left with a window that cannot be used");
+    pressKey("F3");
+    QVERIFY2(settles([&] { return !p.visible(Window::Government); }), "F3");
+  }
 }
 
 // A closed window gives back the memory of its drawing; opened again, it is drawn whole at once.
