@@ -27,7 +27,9 @@ void openAgain(ui::Controller& c) {
   // Watched before it is shown, so that no expose can come before the watch.
   startup::whenOnScreen(c.existing(Window::Chooser), [asked] {
     startup::report("again", startup::now() - asked);
-    QCoreApplication::quit();
+    // Not quit(): that first asks every window to close, and the game's child windows refuse a
+    // close request, which would leave this run waiting for ever.
+    QCoreApplication::exit(0);
   });
   c.game().window(Window::Chooser).shown = true;
   c.refresh();
@@ -66,7 +68,7 @@ int main(int argc, char* argv[]) {
         startup::whenOnScreen(c.existing(Window::Main), [&c, memory] {
           startup::report("main", startup::now());
           if (memory) openFrom(c, 1);
-          else QCoreApplication::quit();
+          else QCoreApplication::exit(0);
         });
       });
     });
