@@ -1,6 +1,7 @@
 #include "ui/launch.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -15,6 +16,20 @@
 namespace valdara::ui {
 
 namespace {
+
+// The icon's sizes are decoded and handed to the X server once the first window has been
+// painted: done before, they held the start dialog back by a tenth.
+class IconAfterFirstPaint final : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, qApp, [] { installWindowIcon(); });
+      deleteLater();
+    }
+    return false;
+  }
+};
 
 // Heard on the autosave's thread; said on the windows' thread. The player hears of it once a
 // run, with what to do; later failures only go to standard error.
@@ -43,7 +58,7 @@ int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& sta
   QGuiApplication::setDesktopFileName(VALDARA_APP_ID);
   QApplication::setQuitOnLastWindowClosed(false);
   installDesignFonts();
-  installWindowIcon();
+  qApp->installEventFilter(new IconAfterFirstPaint);
   // The language comes before the game: the game proposes the player's name in it.
   if (std::optional<int> exitCode = chooseLanguage(QApplication::arguments())) return *exitCode;
   RandomDice dice;
