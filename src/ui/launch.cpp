@@ -20,6 +20,9 @@ namespace {
 // The icon's sizes are decoded and handed to the X server once the first window has been
 // painted: done before, they held the start dialog back by a tenth.
 class IconAfterFirstPaint final : public QObject {
+ public:
+  using QObject::QObject;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
@@ -58,7 +61,8 @@ int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& sta
   QGuiApplication::setDesktopFileName(VALDARA_APP_ID);
   QApplication::setQuitOnLastWindowClosed(false);
   installDesignFonts();
-  qApp->installEventFilter(new IconAfterFirstPaint);
+  // Owned by the application, so a run that ends before any paint leaves nothing behind.
+  qApp->installEventFilter(new IconAfterFirstPaint(qApp));
   // The language comes before the game: the game proposes the player's name in it.
   if (std::optional<int> exitCode = chooseLanguage(QApplication::arguments())) return *exitCode;
   RandomDice dice;
