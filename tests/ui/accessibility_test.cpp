@@ -438,8 +438,9 @@ void AccessibilityTest::aTurnAnnouncesTheNewsAndTheFiguresThatChanged() {
   p.dice.push(10, 5);
   p.dice.push(20, 2);
   QTest::keyClick(endTurn, Qt::Key_Space);
-  VALDARA_COMPARE_HEARD(listener.take(), QStringList{QString("Focus: Сообщения: ") + kFirstTurnNews +
-                                                     ". Месяц: 2. Очки: 190. Оценка одобрения: 98"});
+  VALDARA_COMPARE_HEARD(listener.take(),
+                        QStringList{QString("Focus: Сообщения: ") + kFirstTurnNews +
+                                    ". Месяц: 2. Очки: 190. Оценка одобрения: 98"});
   // The news takes no keyboard and changes no description: the tool tip stays.
   QCOMPARE(QApplication::focusWidget(), endTurn);
   QCOMPARE(endTurn->accessibleDescription(), "Закончит ход.");
