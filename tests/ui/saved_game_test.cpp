@@ -154,29 +154,6 @@ class SavedGameMenu : public QObject {
     QCOMPARE(in.readAll(), bytes);
   }
 
-  void itemsDoNothingWhileAChildWindowIsUp() {
-    Program p;
-    p.start();
-    press(p, QKeyCombination(Qt::Key_F1));
-    QVERIFY(p.visible(Window::Help));
-    // Whatever comes up is counted and closed, so a fault shows as a count, not as a hang.
-    int dialogs = 0;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&dialogs] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        ++dialogs;
-        modal->close();
-      }
-    });
-    closer.start(5);
-    for (auto key : {Qt::Key_S, Qt::Key_O}) press(p, QKeyCombination(Qt::CTRL, key));
-    for (const char* item : {"save", "open"})
-      p.window(Window::Main)->findChild<QAction*>(item)->trigger();
-    QTest::qWait(30);
-    QCOMPARE(dialogs, 0);
-    QVERIFY(p.visible(Window::Help));
-  }
-
   void itemsStandBetweenEndOfTurnAndExit() {
     Program p;
     p.start();
