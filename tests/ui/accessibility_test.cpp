@@ -114,6 +114,8 @@ class NewsListener {
  public:
   NewsListener() {
     heard_ = &lines_;
+    // Qt passes events on only while the bridge says a screen reader listens; the public
+    // QAccessible::setActive tells Qt's own observers and leaves the bridge as it was.
     bridge()->setActive(true);
     previous_ = QAccessible::installUpdateHandler(&hear);
   }
