@@ -1,6 +1,6 @@
 // Saving and opening from the menu, as a player does it: Ctrl+S into the saves folder, play on,
 // Ctrl+O, and every window, label and box is back as it was. Bad files are refused and left
-// alone; both items do nothing while a child window is up.
+// alone; child_window_waits_test shows that both wait while a child window is up.
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
