@@ -41,7 +41,5 @@ void noteChangedValue(const QWidget* value);
 // window that the action opened is read by the screen reader as it opens, and news said then
 // would cut that reading short: the news is then only kept, for a listener to hear the window.
 void announceChanges(bool windowOpened);
-// The news said last.
-QString lastAnnouncement();
 
 }  // namespace valdara::ui

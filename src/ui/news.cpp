@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 #include "ui/accessibility.h"
 #include "ui/gamewindow.h"
 
@@ -97,22 +99,15 @@ class Announcer : public QObject {
     changed_.clear();
     const QStringList parts = here + elsewhere;
     if (parts.isEmpty()) return;
-    waiting_ = parts.join(QLatin1String(". "));
-    if (windowOpened) {
-      last_ = waiting_;
-      waiting_.clear();
-      hold(last_);
-    } else {
-      hold({});
-    }
+    const QString news = parts.join(QLatin1String(". "));
+    waiting_ = windowOpened ? QString() : news;
+    hold(windowOpened ? news : QString());
     speakWhenReady();
     if (!waiting_.isEmpty()) {
       retries_ = 40;
       retry_.start();
     }
   }
-
-  QString last() const { return last_; }
 
   QAccessibleInterface* heldIn(const QWidget* window) const {
     return held_ && window == heldWindow_ ? QAccessible::accessibleInterface(held_) : nullptr;
@@ -127,9 +122,7 @@ class Announcer : public QObject {
 
   void speak(QWidget* window) {
     retry_.stop();
-    last_ = waiting_;
-    waiting_.clear();
-    auto* news = new NewsInterface(window, last_);
+    auto* news = new NewsInterface(window, std::exchange(waiting_, {}));
     const QAccessible::Id id = QAccessible::registerAccessibleInterface(news);
     QAccessibleEvent event(news, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
@@ -173,7 +166,6 @@ class Announcer : public QObject {
   QPointer<QWidget> heldWindow_;
   QPointer<QWidget> acted_;
   QString waiting_;
-  QString last_;
   QTimer retry_;
   int retries_ = 0;
   QAccessible::Id previous_ = 0;
@@ -194,7 +186,5 @@ void noteNews(const QWidget* value) { announcer().note(value); }
 QAccessibleInterface* heldNewsIn(const QWidget* window) { return announcer().heldIn(window); }
 
 void announceChanges(bool windowOpened) { announcer().announce(windowOpened); }
-
-QString lastAnnouncement() { return announcer().last(); }
 
 }  // namespace valdara::ui

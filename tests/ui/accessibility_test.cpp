@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +20,7 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "ui/accessibility.h"
 #include "ui_test_support.h"
@@ -102,6 +107,63 @@ void collectTexts(QAccessibleInterface* node, QList<QAccessibleInterface*>& text
     if (QAccessibleInterface* child = node->child(i)) collectTexts(child, texts);
 }
 
+
+// What a screen reader is told of the news, as Qt hands it to the accessibility bridge: each
+// event about a line that is no widget, as its kind and the line's words, "Focus: Месяц: 2".
+class NewsListener {
+ public:
+  NewsListener() {
+    heard_ = &lines_;
+    // Qt passes events on only while the bridge says a screen reader listens; the public
+    // QAccessible::setActive tells Qt's own observers and leaves the bridge as it was.
+    bridge()->setActive(true);
+    previous_ = QAccessible::installUpdateHandler(&hear);
+  }
+  ~NewsListener() {
+    QAccessible::installUpdateHandler(previous_);
+    bridge()->setActive(false);
+    heard_ = nullptr;
+  }
+  NewsListener(const NewsListener&) = delete;
+  NewsListener& operator=(const NewsListener&) = delete;
+
+  // What was heard since the last call.
+  QStringList take() { return std::exchange(lines_, {}); }
+
+ private:
+  static void hear(QAccessibleEvent* event) {
+    QAccessibleInterface* line = event->accessibleInterface();
+    if (!heard_ || !line || event->object()) return;
+    *heard_ << QString::fromLatin1(QMetaEnum::fromType<QAccessible::Event>().valueToKey(
+                   event->type())) +
+                   ": " + line->text(QAccessible::Name);
+  }
+
+  // What stands where a desktop's accessibility bridge would be; the offscreen platform has one
+  // that tells no one.
+  static QPlatformAccessibility* bridge() {
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+  }
+
+  static inline QStringList* heard_ = nullptr;
+  QStringList lines_;
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// The first line heard otherwise than it should have been, both ways, readable in the log.
+QString heardOtherwise(const QStringList& heard, const QStringList& expected) {
+  for (qsizetype i = 0; i < std::max(heard.size(), expected.size()); ++i) {
+    const QString got = heard.value(i, "(nothing)"), wanted = expected.value(i, "(nothing)");
+    if (got != wanted)
+      return QStringLiteral("line %1 heard:\n  %2\nexpected:\n  %3").arg(i).arg(got, wanted);
+  }
+  return {};
+}
+#define VALDARA_COMPARE_HEARD(heard, expected)                      \
+  do {                                                              \
+    const QString otherwise = heardOtherwise((heard), (expected)); \
+    QVERIFY2(otherwise.isEmpty(), qPrintable(otherwise));           \
+  } while (false)
 
 void doAction(QObject* object, const QString& action) {
   QAccessibleInterface* i = accessible(object);
@@ -251,7 +313,8 @@ void AccessibilityTest::actionsOnOtherControlsAreClicks() {
   doAction(option, QAccessibleActionInterface::toggleAction());
   QCOMPARE(p.game().improvement.markedOption, 2);
   QVERIFY(option->isChecked());
-  QCOMPARE(p.control(Window::Improvement, "Command1")->isEnabled(), p.game().improvement.okEnabled);
+  // Choosing an option enables "ОК".
+  QVERIFY(p.control(Window::Improvement, "Command1")->isEnabled());
   QVERIFY(p.dice.empty() && !p.dice.unexpected);
 }
 
@@ -345,6 +408,24 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
   QCOMPARE(p.text(Window::Main, "Label4"), "Очки:");
 }
 
+// The first turn's summary, as the rules write it with the event die at 5 and no anarchy.
+constexpr const char* kFirstTurnNews =
+    "Оппозизия потихоньку одерживает над вами вверх!*Наша дипломатия оставляет желать "
+    "лучшего*Наши войска не имеют достаточной подготовки!*Не все граждане страны имеют "
+    "достаточное образование!";
+
+// The summary of a new game.
+constexpr const char* kOpeningSummary =
+    "Сводка: Вы и ваши миротворческие силы пришли к власти. Как только очков у вас становиться "
+    "меньше 0, вы проигрываете, а если больше 1000, то выигрываете и становитесь лучшим "
+    "правителем Латвии. Если к 2010 году вы не наберёте нужных для победы очков, то это будет "
+    "считаться как поражение. Задача: Набрать как можно больше очков за время которое вам "
+    "отделено для власти.";
+// What the three neighbours, all conquered, pay in a button turn.
+constexpr const char* kIncomeNews =
+    "*Эстонские территории приносят нам небольшой доход!*Беларусские территории приносят нам "
+    "небольшую прибыль!*Литовсие территории приносят нам небольшой доход!";
+
 // The news of a turn is said in the window that has the keyboard: the summary first, then each
 // figure that changed, with its heading.
 void AccessibilityTest::aTurnAnnouncesTheNewsAndTheFiguresThatChanged() {
@@ -355,17 +436,17 @@ void AccessibilityTest::aTurnAnnouncesTheNewsAndTheFiguresThatChanged() {
   QVERIFY(holdsKeyboard(main));
   QWidget* endTurn = p.control(Window::Main, "Command3");
   endTurn->setFocus();
+  NewsListener listener;
   p.dice.push(10, 5);
   p.dice.push(20, 2);
   QTest::keyClick(endTurn, Qt::Key_Space);
-  const QString news = ui::lastAnnouncement();
-  QVERIFY2(news.startsWith("Сообщения: " + p.text(Window::Main, "Label1") + ". Месяц: 2. Очки: "),
-           qPrintable(news));
-  QVERIFY2(!news.contains("Год:"), qPrintable(news));
+  VALDARA_COMPARE_HEARD(listener.take(),
+                        QStringList{QString("Focus: Сообщения: ") + kFirstTurnNews +
+                                    ". Месяц: 2. Очки: 190. Оценка одобрения: 98"});
   // The news takes no keyboard and changes no description: the tool tip stays.
   QCOMPARE(QApplication::focusWidget(), endTurn);
   QCOMPARE(endTurn->accessibleDescription(), "Закончит ход.");
-  QVERIFY(p.dice.empty() && !p.dice.unexpected);
+  QVERIFY(p.diceSpent());
 }
 
 void AccessibilityTest::aBattleAnnouncesTheArmies() {
@@ -375,49 +456,59 @@ void AccessibilityTest::aBattleAnnouncesTheArmies() {
   ui::GameWindow* battle = p.window(Window::BattleEstonia);
   battle->activateWindow();
   QVERIFY(holdsKeyboard(battle));
+  NewsListener listener;
   p.dice.push(5, 5);
   p.dice.push(5, 1);
   QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
-  QCOMPARE(ui::lastAnnouncement(), "Армий Эстонии: 1");
+  VALDARA_COMPARE_HEARD(listener.take(), QStringList{"Focus: Армий Эстонии: 1"});
   p.dice.push(5, 1);
   p.dice.push(5, 5);
   QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
-  QCOMPARE(ui::lastAnnouncement(), "Армий Латвии: 1");
+  VALDARA_COMPARE_HEARD(listener.take(), QStringList{"Focus: Армий Латвии: 1"});
   // The last exchange closes the window: its news waits for the map, which takes the keyboard.
   p.dice.push(5, 5);
   p.dice.push(5, 1);
   QTest::keyClick(battle->focusWidget(), Qt::Key_Space);
   QVERIFY(!p.visible(Window::BattleEstonia));
   QVERIFY(holdsKeyboard(p.window(Window::Main)));
-  QTRY_VERIFY(ui::lastAnnouncement() != "Армий Латвии: 1");
-  const QString news = ui::lastAnnouncement();
-  QVERIFY2(news.startsWith("Армий Эстонии: 0. Сообщения: "), qPrintable(news));
-  QVERIFY2(news.contains(". Очки: 300") && news.contains("Эстония: Владения ЛР"), qPrintable(news));
-  QVERIFY(p.dice.empty() && !p.dice.unexpected);
+  QStringList heard;
+  QTRY_VERIFY(!(heard += listener.take()).isEmpty());
+  VALDARA_COMPARE_HEARD(heard, QStringList{QString("Focus: Армий Эстонии: 0. Сообщения: ") +
+                                           kOpeningSummary +
+                                           "*Dievs Sveti Latviju... Войска Латвийской Республики "
+                                           "захватили Эстонию.. Очки: 300. Работа оппозиции: 0. "
+                                           "Войска: 1. Эстония: Владения ЛР"});
+  QVERIFY(p.diceSpent());
 }
 
 // A turn that summons to the UN opens its window, which is read as it opens: the turn's news
-// waits, and is said with the news of the verdict, as the figures stand then.
+// waits, and is said after the news of the verdict, as the figures stand then.
 void AccessibilityTest::newsOfATurnThatOpenedAWindowFollowsItsClosing() {
   Program p;
-  p.start();
+  // Set before the map is up, so that none of it is news.
   GameState& s = p.game().state;
   s.conquests = 3;
   s.warButtonEnabled = {false, false, false};
-  p.controller->refresh();
+  // Too cool towards us for the friendship that the verdict clears to be concluded again: the
+  // verdict costs 20 points, net.
+  p.game().country(Country::Usa).attitude = 40;
+  p.start();
+  NewsListener listener;
   p.dice.push(10, 5);
   p.dice.push(20, 2);
   p.click(Window::Main, "Command3");
   QVERIFY(p.visible(Window::Un));
-  const QString kept = ui::lastAnnouncement();
-  QVERIFY2(kept.contains("Месяц: 2"), qPrintable(kept));
-  // The UN window holds it as its last line, read with the window's own words as it opens.
+  // Nothing is said as the window opens; the news is held in it as its last line, read with the
+  // window's own words.
+  const QString turnNews = QString("Сообщения: ") + kFirstTurnNews + kIncomeNews +
+                           ". Месяц: 2. Очки: 212. Оценка одобрения: 98";
+  VALDARA_COMPARE_HEARD(listener.take(), QStringList{"ObjectCreated: " + turnNews});
   ui::GameWindow* un = p.window(Window::Un);
   QAccessibleInterface* window = accessible(un);
   const int lines = window->childCount();
   QAccessibleInterface* last = window->child(lines - 1);
   QVERIFY(last && !last->object());
-  QCOMPARE(last->text(QAccessible::Name), kept);
+  QCOMPARE(last->text(QAccessible::Name), turnNews);
   QCOMPARE(window->indexOfChild(last), lines - 1);
   QCOMPARE(last->parent(), window);
   un->activateWindow();
@@ -425,12 +516,15 @@ void AccessibilityTest::newsOfATurnThatOpenedAWindowFollowsItsClosing() {
   QTest::keyClick(un->focusWidget(), Qt::Key_Space);
   QVERIFY(!p.visible(Window::Un));
   QVERIFY(holdsKeyboard(p.window(Window::Main)));
-  QTRY_VERIFY(ui::lastAnnouncement() != kept);
-  const QString news = ui::lastAnnouncement();
+  QStringList heard;
+  QTRY_VERIFY((heard += listener.take()).size() >= 2);
   QCOMPARE(window->childCount(), lines - 1);
-  QVERIFY2(news.startsWith("Сообщения: " + p.text(Window::Main, "Label1")), qPrintable(news));
-  const QString points = ". Очки: " + p.text(Window::Main, "Label5");
-  QVERIFY2(news.contains(". Месяц: 2") && news.contains(points), qPrintable(news));
+  VALDARA_COMPARE_HEARD(heard, (QStringList{"ObjectDestroyed: " + turnNews,
+                                            QString("Focus: Сообщения: ") + kFirstTurnNews +
+                                                kIncomeNews +
+                                                "*Вас вызвали в ООН. В итоге отношения с "
+                                                "Россией и США попортились!. Очки: 192. Месяц: 2. "
+                                                "Оценка одобрения: 98"}));
   QVERIFY(p.diceSpent());
 }
 

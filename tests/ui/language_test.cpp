@@ -251,16 +251,6 @@ class LanguageTest : public QObject {
     QVERIFY(p.diceSpent());
   }
 
-  // While a child window is up the main window's menu is dead, the language item too.
-  void theMenuWaitsWhileAChildWindowIsUp() {
-    Program p;
-    p.start();
-    p.click(Window::Main, "Command1");
-    p.controller->changeLanguage(Language::English);
-    QCOMPARE(valdara::ui::languageInUse(), Language::Russian);
-    QCOMPARE(valdara::ui::rememberedLanguage(), std::nullopt);
-  }
-
   // --language holds for its own run; a remembered choice holds when it is not given; a
   // language the game does not have is refused with the reason, and changes nothing.
   void theCommandLineChoosesForItsOwnRun() {

@@ -1,6 +1,6 @@
 // Saving and opening from the menu, as a player does it: Ctrl+S into the saves folder, play on,
 // Ctrl+O, and every window, label and box is back as it was. Bad files are refused and left
-// alone; both items do nothing while a child window is up.
+// alone; child_window_waits_test shows that both wait while a child window is up.
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -152,29 +152,6 @@ class SavedGameMenu : public QObject {
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), bytes);
-  }
-
-  void itemsDoNothingWhileAChildWindowIsUp() {
-    Program p;
-    p.start();
-    press(p, QKeyCombination(Qt::Key_F1));
-    QVERIFY(p.visible(Window::Help));
-    // Whatever comes up is counted and closed, so a fault shows as a count, not as a hang.
-    int dialogs = 0;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&dialogs] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        ++dialogs;
-        modal->close();
-      }
-    });
-    closer.start(5);
-    for (auto key : {Qt::Key_S, Qt::Key_O}) press(p, QKeyCombination(Qt::CTRL, key));
-    for (const char* item : {"save", "open"})
-      p.window(Window::Main)->findChild<QAction*>(item)->trigger();
-    QTest::qWait(30);
-    QCOMPARE(dialogs, 0);
-    QVERIFY(p.visible(Window::Help));
   }
 
   void itemsStandBetweenEndOfTurnAndExit() {

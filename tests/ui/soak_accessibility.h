@@ -43,17 +43,19 @@ inline QAccessibleInterface* accessibleAt(const ui::GameWindow* window, const QS
   return node;
 }
 
-// Leaving the game or the start dialog through one of these is seldom done.
+// The controls that end the program: a player seldom uses them.
+inline bool leaves(Window w, const QString& control) {
+  return (w == Window::Start && control == "Command2") ||
+         (w == Window::Main && control == "exit") ||
+         ((w == Window::Victory || w == Window::Resignation) && control == "Command1");
+}
+
+// The same for what a screen reader works: a control, or a menu item, in its window.
 inline bool leavesTheGame(const QAccessibleInterface* node) {
   const QObject* object = node->object();
-  if (!object) return false;
-  const QString name = object->objectName();
-  const QObject* window = qobject_cast<const QWidget*>(object)
-                              ? static_cast<const QWidget*>(object)->window()
-                              : nullptr;
-  const QString form = window ? window->objectName() : QString();
-  return name == "exit" || (form == "Form1" && name == "Command2") ||
-         ((form == "Form3" || form == "Form4") && name == "Command1");
+  const QObject* window = object;
+  while (window && !qobject_cast<const ui::GameWindow*>(window)) window = window->parent();
+  return window && leaves(static_cast<const ui::GameWindow*>(window)->id(), object->objectName());
 }
 
 // Saving and opening wait in the desktop's file dialog, which no soak answers; the saved-games

@@ -86,6 +86,27 @@ const std::vector<LabelOfGame>& labelsOfGame() {
   return labels;
 }
 
+// The values a screen reader reads with their headings, "Очки: 200": what they are read as is a
+// heading and then what they show.
+const std::vector<std::pair<Window, const char*>>& valuesReadWithHeadings() {
+  static const std::vector<std::pair<Window, const char*>> values = [] {
+    std::vector<std::pair<Window, const char*>> v;
+    for (const char* label : {"Label1", "Label16", "Label3", "Label5", "Label7", "Label9",
+                              "Label12", "Label18"})
+      v.emplace_back(Window::Main, label);
+    for (Front f : kFronts) v.emplace_back(Window::Main, frontInfo(f).warButton);
+    for (const char* label :
+         {"Label2", "Label5", "Label7", "Label9", "Label11", "Label13", "Label21"})
+      v.emplace_back(Window::Government, label);
+    for (Country c : kCountries)
+      for (const char* label : {"Label6", "Label9"}) v.emplace_back(countryWindow(c), label);
+    for (Front f : kFronts)
+      for (const char* label : {"Label5", "Label6"}) v.emplace_back(battleWindow(f), label);
+    return v;
+  }();
+  return values;
+}
+
 Qt::CheckState checkState(BoxValue value) {
   return value == BoxValue::Ticked ? Qt::Checked
          : value == BoxValue::Grey ? Qt::PartiallyChecked
@@ -120,6 +141,7 @@ class Inspection {
     }
     if (auto* name = p_.control<QLineEdit>(Window::Start, "Text1"))
       same(Window::Start, "Text1", name->text(), text(g_.playerName));
+    for (const auto& [window, value] : valuesReadWithHeadings()) readAsShown(window, value);
     if (!p_.ended && !hasWayForward()) note("no window that is up has a control that responds");
     return found_;
   }
@@ -138,6 +160,19 @@ class Inspection {
     if (!c || c->isEnabledTo(p_.window(w)) != held)
       note(QStringLiteral("Form%1/%2 should be %3").arg(index(w)).arg(control)
                .arg(held ? "enabled" : "disabled"));
+  }
+
+  void readAsShown(Window w, const char* control) {
+    const QWidget* value = p_.control(w, control);
+    if (!value) return;
+    const auto* label = qobject_cast<const QLabel*>(value);
+    const QString shown =
+        label ? label->text() : static_cast<const QAbstractButton*>(value)->text();
+    const QString read =
+        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(value))->text(QAccessible::Name);
+    if (!read.endsWith(shown) || read.size() == shown.size())
+      note(QStringLiteral("Form%1/%2 shows \"%3\" but is read as \"%4\"")
+               .arg(index(w)).arg(control).arg(shown.left(80), read.left(80)));
   }
 
   // Once the program has ended every window is gone from the screen.
@@ -256,12 +291,6 @@ struct Event {
   }
 };
 
-// The controls that end the program: a player seldom uses them.
-bool leaves(Window w, const QString& control) {
-  return (w == Window::Start && control == "Command2") ||
-         ((w == Window::Victory || w == Window::Resignation) && control == "Command1");
-}
-
 constexpr int kQuitKey = (Qt::CTRL | Qt::Key_Q).toCombined();
 constexpr int kKeys[] = {Qt::Key_F1,     Qt::Key_F2,    Qt::Key_F3,  Qt::Key_F5,
                          Qt::Key_F6,     Qt::Key_F7,    Qt::Key_F8, Qt::Key_Return, Qt::Key_Enter,
@@ -323,7 +352,8 @@ class Player {
     for (const QAction* a : w->findChildren<QAction*>()) {
       if (a->objectName().isEmpty() || a->menu()) continue;
       if (waitsInAFileDialog(a)) continue;
-      if (a->objectName() != "exit" || choices_.oneIn(10)) targets.push_back(a->objectName());
+      if (!leaves(window, a->objectName()) || choices_.oneIn(10))
+        targets.push_back(a->objectName());
     }
     if (!w->isEnabled() || targets.empty()) return key(window);
     return {Event::Menu, window, targets[choices_.below(static_cast<int>(targets.size()))], 0, {}};
@@ -393,6 +423,15 @@ void perform(Program& p, const Event& e) {
   }
 }
 
+// The node of the window's accessibility tree that stands for the object of that name.
+QAccessibleInterface* nodeNamed(QAccessibleInterface* node, const QString& name) {
+  if (!node) return nullptr;
+  if (node->object() && node->object()->objectName() == name) return node;
+  for (int i = 0; i < node->childCount(); ++i)
+    if (QAccessibleInterface* found = nodeNamed(node->child(i), name)) return found;
+  return nullptr;
+}
+
 std::optional<long long> fromEnvironment(const char* name) {
   const char* value = std::getenv(name);
   if (!value || !*value) return std::nullopt;
@@ -406,6 +445,8 @@ class SoakWindowTest : public QObject {
  private slots:
   void initTestCase() { quietenExpectedWarnings(); }
   void randomEventsKeepEveryWindowTrueToTheGame();
+  void theScreenReaderSeldomEndsTheProgram_data();
+  void theScreenReaderSeldomEndsTheProgram();
 };
 
 void SoakWindowTest::randomEventsKeepEveryWindowTrueToTheGame() {
@@ -444,6 +485,40 @@ void SoakWindowTest::randomEventsKeepEveryWindowTrueToTheGame() {
   // The default run must bring up every window, or its checks of them prove nothing.
   for (int w = 1; w <= kWindowCount; ++w)
     QVERIFY2(seenUp[w], qPrintable(QStringLiteral("Form%1 was never up").arg(w)));
+}
+
+void SoakWindowTest::theScreenReaderSeldomEndsTheProgram_data() {
+  QTest::addColumn<int>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<bool>("ends");
+  const struct {
+    Window window;
+    const char* control;
+    bool ends;
+  } rows[] = {
+      {Window::Start, "Command2", true},       {Window::Main, "exit", true},
+      {Window::Victory, "Command1", true},     {Window::Resignation, "Command1", true},
+      {Window::Start, "Command1", false},      {Window::Main, "Command3", false},
+      {Window::Government, "Command1", false}, {Window::Chooser, "Command1", false},
+  };
+  for (const auto& r : rows)
+    QTest::addRow("Form%d/%s", index(r.window), r.control)
+        << index(r.window) << QString(r.control) << r.ends;
+}
+
+// What ends the program is seldom done, by a screen reader as by a click: the ending windows'
+// only button, the start dialog's "Отмена" and the menu's "Выход".
+void SoakWindowTest::theScreenReaderSeldomEndsTheProgram() {
+  QFETCH(int, window);
+  QFETCH(QString, control);
+  QFETCH(bool, ends);
+  Program p;
+  for (int i = 1; i <= kWindowCount; ++i) p.game().window(static_cast<Window>(i)).shown = true;
+  p.controller->refresh();
+  const QAccessibleInterface* node = nodeNamed(
+      QAccessible::queryAccessibleInterface(p.window(static_cast<Window>(window))), control);
+  QVERIFY2(node, "a screen reader does not reach it");
+  QCOMPARE(leavesTheGame(node), ends);
 }
 
 }  // namespace valdara::test
