@@ -1160,6 +1160,10 @@
         <translation>Open a saved game (.valdara).</translation>
     </message>
     <message>
+        <source>Показать эту справку.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
         <source>[файл]</source>
         <translation>[file]</translation>
     </message>

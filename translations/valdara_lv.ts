@@ -1160,6 +1160,10 @@
         <translation>Atvērt saglabātu spēli (.valdara).</translation>
     </message>
     <message>
+        <source>Показать эту справку.</source>
+        <translation>Parāda šo palīdzību.</translation>
+    </message>
+    <message>
         <source>[файл]</source>
         <translation>[datne]</translation>
     </message>

@@ -21,7 +21,7 @@ std::optional<Language> languageFromCode(const QString& code);
 // The language's name in itself, as the menu offers it.
 QString languageName(Language language);
 
-// Puts the game's texts in this language from now on.
+// Puts the game's texts, and Qt's own words, in this language from now on.
 void useLanguage(Language language);
 Language languageInUse();
 

@@ -2,12 +2,16 @@
 // language shows that language's texts, the menu changes every window at once and remembers the
 // choice, --language holds for its own run, and no Russian is left in a translated window.
 #include <QAction>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "every_text.h"
@@ -112,7 +116,6 @@ class LanguageTest : public QObject {
 
  private slots:
   void initTestCase() {
-    VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION();
     valdara::test::quietenExpectedWarnings();
     QStandardPaths::setTestModeEnabled(true);
   }
@@ -294,6 +297,90 @@ class LanguageTest : public QObject {
     QCOMPARE(p.text(Window::Start, "Label1"), "Запустить Valdara v2.0?");
     p.start();
     QCOMPARE(p.window(Window::Main)->windowTitle(), "Valdara v2.0 - Игрок1");
+  }
+
+  // Qt's own words speak the game's language: the buttons of a message box and the labels of
+  // the file dialog, in Russian too.
+  void qtsOwnWordsAreInTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("ru") << "ru" << "OK" << "Отмена" << "&Имя файла:";
+    QTest::newRow("en") << "en" << "OK" << "Cancel" << "File &name:";
+    QTest::newRow("lv") << "lv" << "Labi" << "Atcelt" << "Datnes &nosaukums:";
+  }
+  void qtsOwnWordsAreInTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, ok);
+    QFETCH(QString, cancel);
+    QFETCH(QString, fileName);
+    valdara::test::RowLanguage language(code);
+    QMessageBox box(QMessageBox::Warning, "Valdara v2.0", "?", QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), ok);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(dialog.findChild<QLabel*>("fileNameLabel")->text(), fileName);
+  }
+
+  // The real program, where no display can be reached: --help and --version answer, in the
+  // language asked for or last chosen; a mistake on the command line is told in it too (that
+  // one once the game's application is up, here offscreen).
+  void theCommandLineAnswersInTheLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    const QString none;
+    QTest::newRow("help") << QStringList{"--help"} << none << none << 0
+                          << "Использование: valdara [параметры] [файл]\n";
+    QTest::newRow("help in English") << QStringList{"--language", "en", "--help"} << none << none
+                                     << 0 << "Usage: valdara [options] [file]\n";
+    QTest::newRow("help in Latvian") << QStringList{"-h", "--language=lv"} << none << none << 0
+                                     << "  -h, --help           Parāda šo palīdzību.\n";
+    QTest::newRow("help in the remembered language") << QStringList{"--help"} << "lv" << none << 0
+                                                     << "Lietošana: valdara [opcijas] [datne]\n";
+    QTest::newRow("version") << QStringList{"--version"} << none << none << 0 << "valdara 2.0\n";
+    QTest::newRow("unknown language") << QStringList{"--language", "de"} << "en" << none << 1
+                                      << "valdara: unknown language “de”: use ru, en or lv\n";
+    QTest::newRow("unknown option in English")
+        << QStringList{"--language", "en", "--bogus"} << none << "offscreen" << 1
+        << "valdara: Unknown option 'bogus'.\nHelp: valdara --help\n";
+    QTest::newRow("unknown option in Latvian")
+        << QStringList{"--bogus"} << "lv" << "offscreen" << 1
+        << "valdara: Nezināma opcija “bogus”.\nPalīdzība: valdara --help\n";
+  }
+  void theCommandLineAnswersInTheLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, remembered);
+    QFETCH(QString, platform);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      environment.remove(display);
+    if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.path());
+    environment.insert("XDG_STATE_HOME", home.path());
+    if (!remembered.isEmpty()) {
+      QDir(home.path()).mkpath("valdara");
+      QFile conf(home.path() + "/valdara/valdara.conf");
+      QVERIFY(conf.open(QIODevice::WriteOnly));
+      conf.write("[General]\nlanguage=" + remembered.toLatin1() + "\n");
+    }
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(VALDARA_BINARY, arguments);
+    QVERIFY(game.waitForFinished(10000));
+    const QString out = QString::fromUtf8(game.readAllStandardOutput() + game.readAllStandardError())
+                            .replace(VALDARA_BINARY, "valdara");
+    QVERIFY2(out.contains(says), qPrintable(out));
+    QCOMPARE(game.exitCode(), exitCode);
   }
 
   // The map's names are drawn in each language, and the game shows the one of its language.
