@@ -771,17 +771,23 @@
         <source>продержался у власти</source>
         <translation>held power for</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>год(а)</source>
-        <translation>year(s)</translation>
+        <translation>
+            <numerusform>year</numerusform>
+            <numerusform>years</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>лет</source>
-        <translation>years</translation>
+        <translation>
+            <numerusform>year</numerusform>
+            <numerusform>years</numerusform>
+        </translation>
     </message>
     <message>
         <source>полгода</source>
-        <translation>6 months</translation>
+        <translation>half a year</translation>
     </message>
     <message>
         <source>Покинуть игру...</source>

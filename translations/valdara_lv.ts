@@ -771,13 +771,21 @@
         <source>продержался у власти</source>
         <translation>noturējās pie varas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>год(а)</source>
-        <translation>g.</translation>
+        <translation>
+            <numerusform>gadu</numerusform>
+            <numerusform>gadus</numerusform>
+            <numerusform>gadu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>лет</source>
-        <translation>gadus</translation>
+        <translation>
+            <numerusform>gadu</numerusform>
+            <numerusform>gadus</numerusform>
+            <numerusform>gadu</numerusform>
+        </translation>
     </message>
     <message>
         <source>полгода</source>

@@ -107,6 +107,11 @@ QString translated(const QString& source) {
   return QCoreApplication::translate(kContext, source.toUtf8().constData());
 }
 
+QString translated(const char* source, int count) {
+  if (!translating.load(std::memory_order_acquire)) return QString::fromUtf8(source);
+  return QCoreApplication::translate(kContext, source, nullptr, count);
+}
+
 const Translator& gameTranslator() {
   static const TranslatorInUse translator;
   return translator;

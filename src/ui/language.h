@@ -28,6 +28,9 @@ Language languageInUse();
 // The player's reading of a source text of the game, in the language in use.
 QString translated(const char* source);
 QString translated(const QString& source);
+// The same for a word that goes with a count, such as the one after the years held: a
+// translation gives the form that fits the count; Russian shows its source as it is.
+QString translated(const char* source, int count);
 // The same for the rules, which write the summary through it.
 const Translator& gameTranslator();
 

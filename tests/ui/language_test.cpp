@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/endings.h"
 #include "every_text.h"
 #include "government/government.h"
 #include "ui/bmpfile.h"
@@ -297,6 +298,54 @@ class LanguageTest : public QObject {
     QCOMPARE(p.text(Window::Start, "Label1"), "Запустить Valdara v2.0?");
     p.start();
     QCOMPARE(p.window(Window::Main)->windowTitle(), "Valdara v2.0 - Игрок1");
+  }
+
+  // The resignation window tells the years held as each language says them: Russian as it
+  // always did, English and Latvian in the form the number asks for.
+  void theYearsHeldAreSaidInTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("byBattle");
+    QTest::addColumn<QString>("sentence");
+    const struct {
+      const char* code;
+      int year;
+      bool byBattle;
+      const char* sentence;
+    } rows[] = {
+        {"ru", 2001, false, "Игрок1 продержался у власти полгода"},
+        {"ru", 2002, false, "Игрок1 продержался у власти 1 год(а)"},
+        {"ru", 2004, false, "Игрок1 продержался у власти 3 год(а)"},
+        {"ru", 2008, false, "Игрок1 продержался у власти 7 лет"},
+        {"ru", 2001, true, "Игрок1 продержался у власти 0 год(а)"},
+        {"en", 2001, false, "Player1 held power for half a year"},
+        {"en", 2002, false, "Player1 held power for 1 year"},
+        {"en", 2004, false, "Player1 held power for 3 years"},
+        {"en", 2008, false, "Player1 held power for 7 years"},
+        {"en", 2001, true, "Player1 held power for 0 years"},
+        {"lv", 2001, false, "Spēlētājs1 noturējās pie varas pusgadu"},
+        {"lv", 2002, false, "Spēlētājs1 noturējās pie varas 1 gadu"},
+        {"lv", 2004, false, "Spēlētājs1 noturējās pie varas 3 gadus"},
+        {"lv", 2008, false, "Spēlētājs1 noturējās pie varas 7 gadus"},
+        {"lv", 2001, true, "Spēlētājs1 noturējās pie varas 0 gadu"},
+    };
+    for (const auto& r : rows)
+      QTest::addRow("%s %d%s", r.code, r.year, r.byBattle ? " by battle" : "")
+          << r.code << r.year << r.byBattle << r.sentence;
+  }
+  void theYearsHeldAreSaidInTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(int, year);
+    QFETCH(bool, byBattle);
+    QFETCH(QString, sentence);
+    valdara::test::RowLanguage language(code);
+    Program p;
+    p.start();
+    p.game().state.year = year;
+    valdara::showResignation(p.game(), byBattle ? valdara::ResignationKind::Battle
+                                                : valdara::ResignationKind::Turn);
+    p.controller->refresh();
+    QCOMPARE(p.control<QLabel>(Window::Resignation, "Label3")->accessibleName(), sentence);
   }
 
   // Qt's own words speak the game's language: the buttons of a message box and the labels of
