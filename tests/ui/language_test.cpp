@@ -53,11 +53,11 @@ const Expected kExpected[] = {
     {"en", "Start Valdara v2.0?", "Player1",
      "The opposition is slowly gaining the upper hand!*Our diplomacy",
      "Current:", "Republic", "Communism", "Government changed to: Communism.", "Close", "Estonia",
-     "Estonians say:", "No proposals have been made yet.", "End turn"},
+     "Estonia says:", "No proposals have been made yet.", "End turn"},
     {"lv", "Palaist Valdara v2.0?", "Spēlētājs1",
      "Opozīcija pamazām gūst virsroku pār jums!*Mūsu diplomātija",
      "Pašreizējā:", "Republika", "Komunisms", "Valdības maiņa: Komunisms.", "Aizvērt",
-     "Igaunija", "Igauņi atbild:", "Priekšlikumi vēl nav saņemti.", "Beigt gājienu"},
+     "Igaunija", "Igaunija atbild:", "Priekšlikumi vēl nav saņemti.", "Beigt gājienu"},
 };
 
 const Expected& expectedFor(const QString& code) {
