@@ -1455,7 +1455,7 @@
     </message>
     <message>
         <source>Не удалось записать таблицу «%1»: %2.</source>
-        <translation>Could not write the table “%1”: %2.</translation>
+        <translation>Could not write the table “%1” (the system says: %2).</translation>
     </message>
     <message>
         <source>Сохранить историю</source>

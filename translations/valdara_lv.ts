@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>Не удалось записать таблицу «%1»: %2.</source>
-        <translation>Neizdevās ierakstīt tabulu „%1”: %2.</translation>
+        <translation>Neizdevās ierakstīt tabulu „%1” (sistēmas ziņojums: %2).</translation>
     </message>
     <message>
         <source>Сохранить историю</source>
