@@ -15,6 +15,8 @@
 #include <QtTest>
 
 #include "core/endings.h"
+#include "core/shell.h"
+#include "diplomacy/diplomacy.h"
 #include "every_text.h"
 #include "government/government.h"
 #include "ui/bmpfile.h"
@@ -43,21 +45,23 @@ struct Expected {
   const char* repliesHeading;
   const char* noProposals;
   const char* endTurn;
+  const char* studio;  // the about window's line under the title
 };
 
 const Expected kExpected[] = {
     {"ru", "Запустить Valdara v2.0?", "Игрок1",
      "Оппозизия потихоньку одерживает над вами вверх!*Наша дипломатия", "Текущее:", "Республика",
      "Коммунизм", "Смена правительства на:Коммунизм.", "Закрыть", "Эстония", "Статус этонцев:",
-     "Предложений пока не поступало.", "Конец хода"},
+     "Предложений пока не поступало.", "Конец хода", "© Valdara Studio"},
     {"en", "Start Valdara v2.0?", "Player1",
      "The opposition is slowly gaining the upper hand!*Our diplomacy",
      "Current:", "Republic", "Communism", "Government changed to: Communism.", "Close", "Estonia",
-     "Estonia says:", "No proposals have been made yet.", "End turn"},
+     "Estonia says:", "No proposals have been made yet.", "End turn", "© Valdara Studio"},
     {"lv", "Palaist Valdara v2.0?", "Spēlētājs1",
      "Opozīcija pamazām gūst virsroku pār jums!*Mūsu diplomātija",
      "Pašreizējā:", "Republika", "Komunisms", "Valdības maiņa: Komunisms.", "Aizvērt",
-     "Igaunija", "Igaunija atbild:", "Priekšlikumi vēl nav saņemti.", "Beigt gājienu"},
+     "Igaunija", "Igaunija atbild:", "Priekšlikumi vēl nav saņemti.", "Beigt gājienu",
+     "© Studija „Valdara”"},
 };
 
 const Expected& expectedFor(const QString& code) {
@@ -168,6 +172,10 @@ class LanguageTest : public QObject {
     QCOMPARE(p.text(Window::Estonia, "Label8"), QString(e.repliesHeading));
     QCOMPARE(p.text(Window::Estonia, "Label9"), QString(e.noProposals));
     QVERIFY(p.diceSpent());
+    p.controller->act(
+        [](valdara::Game& g) { return valdara::leaveCountry(g, valdara::Country::Estonia); });
+    p.controller->act(valdara::openAbout);
+    QCOMPARE(p.text(Window::About, "Label2"), QString(e.studio));
   }
 
   // Every text of every window, in every state a window can show, is in the language: no
