@@ -1279,7 +1279,7 @@
     </message>
     <message>
         <source>Работа оппозиции</source>
-        <translation>Opposition activity</translation>
+        <translation>Opposition</translation>
     </message>
     <message>
         <source>В Польше поймали вашего шпиона</source>
@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>Очки, работа оппозиции, оценка одобрения и войска по ходам; те же числа в таблице ниже.</source>
-        <translation>Points, opposition activity, approval rating and troops by turn; the same figures are in the table below.</translation>
+        <translation>Points, opposition, approval rating and troops by turn; the same figures are in the table below.</translation>
     </message>
 </context>
 </TS>
