@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Что вы хотите улучшить в правительстве:</source>
-        <translation>What would you like to improve in the government?</translation>
+        <translation>What should the government improve?</translation>
     </message>
     <message>
         <source>Дипломатию</source>
@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>Очки зависят от заключения союзов, случайных событий в игре (так что иногда читайте сообщения), ваших завоеваний, а также от выбранного вами типа правления(что тоже не мало важно). Очки одобрения нач. примерно по тому же принципу, и когда их становиться больше 150, можете улучшать правительство. Кстати, если простых очков становиться больше 1000 вы выигрываете, а если меньше 0, то, соответственно, проигрываете.</source>
-        <translation>Your points depend on the alliances you make, on random events (so read the messages now and then), on your conquests and on the form of government you choose (which matters a lot too). The approval rating works much the same way; once it rises above 150, you can improve the government. And if your points rise above 1000 you win; if it falls below 0, you lose.</translation>
+        <translation>Your points depend on the alliances you make, on random events (so read the messages now and then), on your conquests and on the form of government you choose (which matters a lot too). The approval rating works much the same way; once it rises above 150, you can improve the government. And if your points rise above 1000 you win; if they fall below 0, you lose.</translation>
     </message>
     <message>
         <source>Лого компании</source>
