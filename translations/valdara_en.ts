@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Вторжение ваших войск на территорию Эстонии.</source>
-        <translation>Invade Estonia with your troops.</translation>
+        <translation>Invade Estonia with your troops</translation>
     </message>
     <message>
         <source>Вторжение ваших войск на территорию Литвы</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Очки:</source>
-        <translation>Score:</translation>
+        <translation>Points:</translation>
     </message>
     <message>
         <source>Правительство:</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Очки за 1 ход:</source>
-        <translation>Points a turn:</translation>
+        <translation>Points per turn:</translation>
     </message>
     <message>
         <source>Дипломатия:</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Градация оценок работы правительства на благо страны:</source>
-        <translation>How the government’s work for the country is rated:</translation>
+        <translation>Government rating scale:</translation>
     </message>
     <message>
         <source>1 - Ужасное</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Выбрать правительство: монархия</source>
-        <translation>Choose government: monarchy</translation>
+        <translation>Choose government: Monarchy</translation>
     </message>
     <message>
         <source>Выбрать правительство: Демократия</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Что вы хотите улучшить в правительстве:</source>
-        <translation>What would you like to improve:</translation>
+        <translation>What should the government improve?</translation>
     </message>
     <message>
         <source>Дипломатию</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Покинуть окно дипломатии</source>
-        <translation>Leave diplomacy</translation>
+        <translation>End talks</translation>
     </message>
     <message>
         <source>Предложений пока не поступало.</source>
@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>Статус этонцев:</source>
-        <translation>Estonians say:</translation>
+        <translation>Estonia says:</translation>
     </message>
     <message>
         <source>Статус литовцев:</source>
-        <translation>Lithuanians say:</translation>
+        <translation>Lithuania says:</translation>
     </message>
     <message>
         <source>Статус Беларусии:</source>
@@ -457,19 +457,19 @@
     </message>
     <message>
         <source>Статус американцев:</source>
-        <translation>The Americans say:</translation>
+        <translation>The USA says:</translation>
     </message>
     <message>
         <source>Статус британцев:</source>
-        <translation>The British say:</translation>
+        <translation>Britain says:</translation>
     </message>
     <message>
         <source>Статус русских:</source>
-        <translation>Russians say:</translation>
+        <translation>Russia says:</translation>
     </message>
     <message>
         <source>Статус Украины</source>
-        <translation>Ukraine says</translation>
+        <translation>Ukraine says:</translation>
     </message>
     <message>
         <source>Статус Польши:</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>Сводка: Вы и ваши миротворческие силы пришли к власти. Как только очков у вас становиться меньше 0, вы проигрываете, а если больше 1000, то выигрываете и становитесь лучшим правителем Латвии. Если к 2010 году вы не наберёте нужных для победы очков, то это будет считаться как поражение. Задача: Набрать как можно больше очков за время которое вам отделено для власти.</source>
-        <translation>Summary: You and your peacekeeping forces have come to power. If your score falls below 0, you lose; if it rises above 1000, you win and become the best ruler Latvia has known. If you do not reach the winning score by 2010, that counts as a defeat. Your task: score as many points as you can in the time you are given in power.</translation>
+        <translation>Summary: You and your peacekeeping forces have come to power. If your points fall below 0, you lose; if they rise above 1000, you win and become the best ruler Latvia has known. If you do not reach the winning points by 2010, that counts as a defeat. Your task: score as many points as you can in the time you are given in power.</translation>
     </message>
     <message>
         <source>Оппозизия потихоньку одерживает над вами вверх!</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Беспорядки в правительстве!!!  Счастье горожан падает!</source>
-        <translation>Turmoil in the government!!!  The citizens’ happiness is falling!</translation>
+        <translation>Turmoil in the government!!!  Happiness is falling!</translation>
     </message>
     <message>
         <source>Да здравствует республика! В ООН отношение к вам заметно улучшилось =&gt; Дипломатия увеличивается!</source>
@@ -709,15 +709,15 @@
     </message>
     <message>
         <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Эстонию.</source>
-        <translation>Dievs Sveti Latviju... The troops of the Republic of Latvia have taken Estonia.</translation>
+        <translation>Dievs, svētī Latviju! (God bless Latvia) The troops of the Republic of Latvia have taken Estonia.</translation>
     </message>
     <message>
         <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Литву.</source>
-        <translation>Dievs Sveti Latviju... The troops of the Republic of Latvia have taken Lithuania.</translation>
+        <translation>Dievs, svētī Latviju! (God bless Latvia) The troops of the Republic of Latvia have taken Lithuania.</translation>
     </message>
     <message>
         <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Беларусь.</source>
-        <translation>Dievs Sveti Latviju... The troops of the Republic of Latvia have taken Belarus.</translation>
+        <translation>Dievs, svētī Latviju! (God bless Latvia) The troops of the Republic of Latvia have taken Belarus.</translation>
     </message>
     <message>
         <source>Эстонские территории приносят нам небольшой доход!</source>
@@ -771,17 +771,23 @@
         <source>продержался у власти</source>
         <translation>held power for</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>год(а)</source>
-        <translation>year(s)</translation>
+        <translation>
+            <numerusform>year</numerusform>
+            <numerusform>years</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>лет</source>
-        <translation>years</translation>
+        <translation>
+            <numerusform>year</numerusform>
+            <numerusform>years</numerusform>
+        </translation>
     </message>
     <message>
         <source>полгода</source>
-        <translation>6 months</translation>
+        <translation>half a year</translation>
     </message>
     <message>
         <source>Покинуть игру...</source>
@@ -797,7 +803,7 @@
     </message>
     <message>
         <source>Очки</source>
-        <translation>Score</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Для того, чтобы выбрать правительство, вам следует в меню карты нажать &quot;Сменить правительство&quot;. Если вы хотите удерживаться у власти с помощью дипломатии, то вам (лучше всего) следует выбрать Демократию, а если войной, то Коммунизм или Неонацизм.</source>
@@ -813,7 +819,7 @@
     </message>
     <message>
         <source>Очки зависят от заключения союзов, случайных событий в игре (так что иногда читайте сообщения), ваших завоеваний, а также от выбранного вами типа правления(что тоже не мало важно). Очки одобрения нач. примерно по тому же принципу, и когда их становиться больше 150, можете улучшать правительство. Кстати, если простых очков становиться больше 1000 вы выигрываете, а если меньше 0, то, соответственно, проигрываете.</source>
-        <translation>Your score depends on the alliances you make, on random events (so read the messages now and then), on your conquests and on the form of government you choose (which matters a lot too). The approval rating works much the same way; once it rises above 150, you can improve the government. And if your score rises above 1000 you win; if it falls below 0, you lose.</translation>
+        <translation>Your points depend on the alliances you make, on random events (so read the messages now and then), on your conquests and on the form of government you choose (which matters a lot too). The approval rating works much the same way; once it rises above 150, you can improve the government. And if your points rise above 1000 you win; if they fall below 0, you lose.</translation>
     </message>
     <message>
         <source>Лого компании</source>
@@ -824,11 +830,19 @@
         <translation>Valdara Studio</translation>
     </message>
     <message>
+        <source>© Valdara Studio</source>
+        <translation>© Valdara Studio</translation>
+    </message>
+    <message>
         <source>Written by:</source>
         <translation>Written by:</translation>
     </message>
     <message>
         <source>Балтийские игры</source>
+        <translation>Baltic Games</translation>
+    </message>
+    <message>
+        <source>Baltic Games</source>
         <translation>Baltic Games</translation>
     </message>
     <message>
@@ -881,35 +895,35 @@
     </message>
     <message>
         <source>Армий Латвии:</source>
-        <translation>Latvia's armies:</translation>
+        <translation>Latvia’s armies:</translation>
     </message>
     <message>
         <source>Армий Эстонии:</source>
-        <translation>Estonia's armies:</translation>
+        <translation>Estonia’s armies:</translation>
     </message>
     <message>
         <source>Армий Литвы:</source>
-        <translation>Lithuania's armies:</translation>
+        <translation>Lithuania’s armies:</translation>
     </message>
     <message>
         <source>Армий Беларуси:</source>
-        <translation>Belarus's armies:</translation>
+        <translation>Belarus’s armies:</translation>
     </message>
     <message>
         <source>Киллер</source>
         <translation>Killer</translation>
     </message>
     <message>
-        <source>не удалось создать папку «%1»: %2</source>
-        <translation>could not create the folder “%1”: %2</translation>
+        <source>не удалось создать папку «%1» (система сообщает: %2)</source>
+        <translation>could not create the folder “%1” (the system says: %2)</translation>
     </message>
     <message>
-        <source>не удалось создать файл в папке «%1»: %2</source>
-        <translation>could not create a file in the folder “%1”: %2</translation>
+        <source>не удалось создать файл в папке «%1» (система сообщает: %2)</source>
+        <translation>could not create a file in the folder “%1” (the system says: %2)</translation>
     </message>
     <message>
-        <source>не удалось записать «%1»: %2</source>
-        <translation>could not write “%1”: %2</translation>
+        <source>не удалось записать «%1» (система сообщает: %2)</source>
+        <translation>could not write “%1” (the system says: %2)</translation>
     </message>
     <message>
         <source>игру нельзя записать в «%1»: %2</source>
@@ -1160,6 +1174,10 @@
         <translation>Open a saved game (.valdara).</translation>
     </message>
     <message>
+        <source>Показать эту справку.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
         <source>[файл]</source>
         <translation>[file]</translation>
     </message>
@@ -1261,7 +1279,7 @@
     </message>
     <message>
         <source>Работа оппозиции</source>
-        <translation>Opposition activity</translation>
+        <translation>Opposition</translation>
     </message>
     <message>
         <source>В Польше поймали вашего шпиона</source>
@@ -1269,7 +1287,7 @@
     </message>
     <message>
         <source>Беспорядки в правительстве</source>
-        <translation>Unrest in the government</translation>
+        <translation>Turmoil in the government</translation>
     </message>
     <message>
         <source>В ООН отношение к вам заметно улучшилось</source>
@@ -1325,11 +1343,11 @@
     </message>
     <message>
         <source>Военное положение</source>
-        <translation>Military standing</translation>
+        <translation>Military strength</translation>
     </message>
     <message>
         <source>Счастье граждан</source>
-        <translation>Citizens' happiness</translation>
+        <translation>Happiness</translation>
     </message>
     <message>
         <source>Богатства страны</source>
@@ -1405,7 +1423,7 @@
     </message>
     <message>
         <source>Сохранит график как картинку PNG и таблицу как файл CSV.</source>
-        <translation>Saves the chart as a PNG picture and the table as a CSV file.</translation>
+        <translation>Saves the chart as a PNG image and the table as a CSV file.</translation>
     </message>
     <message>
         <source>График недоступен: не удалось загрузить библиотеку графика (%1). Таблица ниже показывает те же ходы.</source>
@@ -1437,7 +1455,7 @@
     </message>
     <message>
         <source>Не удалось записать таблицу «%1»: %2.</source>
-        <translation>Could not write the table “%1”: %2.</translation>
+        <translation>Could not write the table “%1” (the system says: %2).</translation>
     </message>
     <message>
         <source>Сохранить историю</source>
@@ -1445,7 +1463,7 @@
     </message>
     <message>
         <source>Картинка PNG и таблица CSV (*.png)</source>
-        <translation>PNG picture and CSV table (*.png)</translation>
+        <translation>PNG image and CSV table (*.png)</translation>
     </message>
     <message>
         <source>История Valdara.png</source>
@@ -1461,7 +1479,7 @@
     </message>
     <message>
         <source>Очки, работа оппозиции, оценка одобрения и войска по ходам; те же числа в таблице ниже.</source>
-        <translation>Points, opposition activity, approval rating and troops by turn; the same figures are in the table below.</translation>
+        <translation>Points, opposition, approval rating and troops by turn; the same figures are in the table below.</translation>
     </message>
 </context>
 </TS>

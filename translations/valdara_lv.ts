@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Все файлы (*)</source>
-        <translation>Visi faili (*)</translation>
+        <translation>Visas datnes (*)</translation>
     </message>
     <message>
         <source>Закончит ход.</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>&amp;Файл</source>
-        <translation>&amp;Fails</translation>
+        <translation>&amp;Datne</translation>
     </message>
     <message>
         <source>&amp;Действия</source>
-        <translation>&amp;Darbības</translation>
+        <translation>D&amp;arbības</translation>
     </message>
     <message>
         <source>&amp;Помощь</source>
@@ -121,15 +121,15 @@
     </message>
     <message>
         <source>Вторжение ваших войск на территорию Эстонии.</source>
-        <translation>Jūsu karaspēka iebrukums Igaunijā.</translation>
+        <translation>Jūsu armijas iebrukums Igaunijā</translation>
     </message>
     <message>
         <source>Вторжение ваших войск на территорию Литвы</source>
-        <translation>Jūsu karaspēka iebrukums Lietuvā</translation>
+        <translation>Jūsu armijas iebrukums Lietuvā</translation>
     </message>
     <message>
         <source>Вторжение ваших войск на территорию Беларуси</source>
-        <translation>Jūsu karaspēka iebrukums Baltkrievijā</translation>
+        <translation>Jūsu armijas iebrukums Baltkrievijā</translation>
     </message>
     <message>
         <source>Дата(м., г.,):</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Очки:</source>
-        <translation>Punkti</translation>
+        <translation>Punkti:</translation>
     </message>
     <message>
         <source>Правительство:</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Счастье граждан:</source>
-        <translation>Tautas laime:</translation>
+        <translation>Laime:</translation>
     </message>
     <message>
         <source>Образование:</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Fails</translation>
+        <translation>&amp;Datne</translation>
     </message>
     <message>
         <source>Закрыть и принять выбр. форм. прав.</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Покинуть окно дипломатии</source>
-        <translation>Pamest diplomātiju</translation>
+        <translation>Beigt sarunas</translation>
     </message>
     <message>
         <source>Предложений пока не поступало.</source>
@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>Статус этонцев:</source>
-        <translation>Igauņi atbild:</translation>
+        <translation>Igaunija atbild:</translation>
     </message>
     <message>
         <source>Статус литовцев:</source>
-        <translation>Lietuvieši atbild:</translation>
+        <translation>Lietuva atbild:</translation>
     </message>
     <message>
         <source>Статус Беларусии:</source>
@@ -457,19 +457,19 @@
     </message>
     <message>
         <source>Статус американцев:</source>
-        <translation>Amerikāņi atbild:</translation>
+        <translation>ASV atbild:</translation>
     </message>
     <message>
         <source>Статус британцев:</source>
-        <translation>Briti atbild:</translation>
+        <translation>Lielbritānija atbild:</translation>
     </message>
     <message>
         <source>Статус русских:</source>
-        <translation>Krievi atbild:</translation>
+        <translation>Krievija atbild:</translation>
     </message>
     <message>
         <source>Статус Украины</source>
-        <translation>Ukraina atbild</translation>
+        <translation>Ukraina atbild:</translation>
     </message>
     <message>
         <source>Статус Польши:</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Наши войска не имеют достаточной подготовки!</source>
-        <translation>Mūsu karaspēks nav pietiekami apmācīts!</translation>
+        <translation>Mūsu armija nav pietiekami apmācīta!</translation>
     </message>
     <message>
         <source>Народ не доволен! В наших городах возможны восстания!!!</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Беспорядки в правительстве!!!  Счастье горожан падает!</source>
-        <translation>Nekārtības valdībā!!!  Pilsētnieku laime krītas!</translation>
+        <translation>Nekārtības valdībā!!!  Laime valstī krītas!</translation>
     </message>
     <message>
         <source>Да здравствует республика! В ООН отношение к вам заметно улучшилось =&gt; Дипломатия увеличивается!</source>
@@ -709,15 +709,15 @@
     </message>
     <message>
         <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Эстонию.</source>
-        <translation>Dievs Sveti Latviju... Latvijas Republikas karaspēks ir ieņēmis Igauniju.</translation>
+        <translation>Dievs, svētī Latviju! Latvijas Republikas armija ir ieņēmusi Igauniju.</translation>
     </message>
     <message>
         <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Литву.</source>
-        <translation>Dievs Sveti Latviju... Latvijas Republikas karaspēks ir ieņēmis Lietuvu.</translation>
+        <translation>Dievs, svētī Latviju! Latvijas Republikas armija ir ieņēmusi Lietuvu.</translation>
     </message>
     <message>
         <source>Dievs Sveti Latviju... Войска Латвийской Республики захватили Беларусь.</source>
-        <translation>Dievs Sveti Latviju... Latvijas Republikas karaspēks ir ieņēmis Baltkrieviju.</translation>
+        <translation>Dievs, svētī Latviju! Latvijas Republikas armija ir ieņēmusi Baltkrieviju.</translation>
     </message>
     <message>
         <source>Эстонские территории приносят нам небольшой доход!</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Вас вызвали в ООН. В итоге отношения с Россией и США попортились!</source>
-        <translation>Jūs izsauca uz ANO. Rezultātā attiecības ar Krieviju un ASV pasliktinājās!</translation>
+        <translation>Jūs tikāt izsaukts uz ANO. Rezultātā attiecības ar Krieviju un ASV pasliktinājās!</translation>
     </message>
     <message>
         <source>ООН</source>
@@ -771,13 +771,21 @@
         <source>продержался у власти</source>
         <translation>noturējās pie varas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>год(а)</source>
-        <translation>g.</translation>
+        <translation>
+            <numerusform>gadu</numerusform>
+            <numerusform>gadus</numerusform>
+            <numerusform>gadu</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>лет</source>
-        <translation>gadus</translation>
+        <translation>
+            <numerusform>gadu</numerusform>
+            <numerusform>gadus</numerusform>
+            <numerusform>gadu</numerusform>
+        </translation>
     </message>
     <message>
         <source>полгода</source>
@@ -805,7 +813,7 @@
     </message>
     <message>
         <source>Кол-во войск напрямую зависит от военного положения в стране. Так-что, чем оно выше, тем больше у вас войск! Для того, чтобы направить ваши войска в какуюнибудь страну, вам следует нажать &quot;Война&quot; на карте соответсвующей страны. Помните также, что все бои случайны, т.е. если у вас больше войск это незначит, что вы выиграете.</source>
-        <translation>Karaspēka lielums tieši atkarīgs no valsts militārā spēka: jo tas lielāks, jo vairāk jums karaspēka! Lai nosūtītu karaspēku uz kādu valsti, kartē uz attiecīgās valsts nospiediet „Karš”. Atcerieties arī, ka visas kaujas ir nejaušas: ja jums ir vairāk karaspēka, tas nenozīmē, ka uzvarēsiet.</translation>
+        <translation>Armijas lielums tieši atkarīgs no valsts militārā spēka: jo tas lielāks, jo lielāka jums armija! Lai nosūtītu armiju uz kādu valsti, kartē uz attiecīgās valsts nospiediet „Karš”. Atcerieties arī, ka visas kaujas ir nejaušas: ja jūsu armija ir lielāka, tas nenozīmē, ka uzvarēsiet.</translation>
     </message>
     <message>
         <source>Для того, чтобы открыть окно Дипломатии необходимо в меню карты найти кнопку &quot;Дипломатия&quot;, потом выбрать флаг страны, с которой вы хотите установить переговоры. Помните, что даже если отношения между гос-ми хватает, чтобы заключить союз, это незначит, что вы его заключите, поскольку введены случайные события с вероятностью гдето 1 к 2-ум. Кстати, до тех пор пока отношения будет слишком мало для заключения того или иного вы даже не сможете предложить стране заключения союза и др.</source>
@@ -824,11 +832,19 @@
         <translation>Studija „Valdara”</translation>
     </message>
     <message>
+        <source>© Valdara Studio</source>
+        <translation>© Studija „Valdara”</translation>
+    </message>
+    <message>
         <source>Written by:</source>
         <translation>Autori:</translation>
     </message>
     <message>
         <source>Балтийские игры</source>
+        <translation>Baltijas spēles</translation>
+    </message>
+    <message>
+        <source>Baltic Games</source>
         <translation>Baltijas spēles</translation>
     </message>
     <message>
@@ -900,20 +916,20 @@
         <translation>Slepkava</translation>
     </message>
     <message>
-        <source>не удалось создать папку «%1»: %2</source>
-        <translation>neizdevās izveidot mapi „%1”: %2</translation>
+        <source>не удалось создать папку «%1» (система сообщает: %2)</source>
+        <translation>neizdevās izveidot mapi „%1” (sistēmas ziņojums: %2)</translation>
     </message>
     <message>
-        <source>не удалось создать файл в папке «%1»: %2</source>
-        <translation>neizdevās izveidot datni mapē „%1”: %2</translation>
+        <source>не удалось создать файл в папке «%1» (система сообщает: %2)</source>
+        <translation>neizdevās izveidot datni mapē „%1” (sistēmas ziņojums: %2)</translation>
     </message>
     <message>
-        <source>не удалось записать «%1»: %2</source>
-        <translation>neizdevās ierakstīt „%1”: %2</translation>
+        <source>не удалось записать «%1» (система сообщает: %2)</source>
+        <translation>neizdevās ierakstīt „%1” (sistēmas ziņojums: %2)</translation>
     </message>
     <message>
         <source>игру нельзя записать в «%1»: %2</source>
-        <translation>spēli nevar saglabāt „%1”: %2</translation>
+        <translation>spēli nevar saglabāt datnē „%1”: %2</translation>
     </message>
     <message>
         <source>это не обычный файл</source>
@@ -1077,7 +1093,7 @@
     </message>
     <message>
         <source>неизвестная форма правления</source>
-        <translation>nezināma valdības forma</translation>
+        <translation>nezināma valsts iekārta</translation>
     </message>
     <message>
         <source>неизвестная надпись на кнопке принятия правительства</source>
@@ -1160,6 +1176,10 @@
         <translation>Atvērt saglabātu spēli (.valdara).</translation>
     </message>
     <message>
+        <source>Показать эту справку.</source>
+        <translation>Parāda šo palīdzību.</translation>
+    </message>
+    <message>
         <source>[файл]</source>
         <translation>[datne]</translation>
     </message>
@@ -1181,7 +1201,7 @@
     </message>
     <message>
         <source>Игра не сохранилась автоматически: %1. Сохраните её через «Файл» → «Сохранить игру...».</source>
-        <translation>Spēle netika saglabāta automātiski: %1. Saglabājiet to ar „Fails” → „Saglabāt spēli...”.</translation>
+        <translation>Spēle netika saglabāta automātiski: %1. Saglabājiet to ar „Datne” → „Saglabāt spēli...”.</translation>
     </message>
     <message>
         <source>Игра не сохранена: %1.</source>
@@ -1233,7 +1253,7 @@
     </message>
     <message>
         <source>ход истории с неизвестной формой правления или событием</source>
-        <translation>vēstures gājienā ir nezināma valdības forma vai notikums</translation>
+        <translation>vēstures gājienā ir nezināma valsts iekārta vai notikums</translation>
     </message>
     <message>
         <source>записи истории не по порядку</source>
@@ -1261,7 +1281,7 @@
     </message>
     <message>
         <source>Работа оппозиции</source>
-        <translation>Opozīcijas darbs</translation>
+        <translation>Opozīcija</translation>
     </message>
     <message>
         <source>В Польше поймали вашего шпиона</source>
@@ -1297,11 +1317,11 @@
     </message>
     <message>
         <source>%1: «%2» — согласие</source>
-        <translation>%1: “%2” — piekrīt</translation>
+        <translation>%1: „%2” — piekrita</translation>
     </message>
     <message>
         <source>%1: «%2» — отказ</source>
-        <translation>%1: “%2” — atteikums</translation>
+        <translation>%1: „%2” — atteica</translation>
     </message>
     <message>
         <source>Завоевание: %1</source>
@@ -1317,7 +1337,7 @@
     </message>
     <message>
         <source>Оценка одобрения</source>
-        <translation>Atbalsta vērtējums</translation>
+        <translation>Atbalsts</translation>
     </message>
     <message>
         <source>Очки за ход %1: %2 → %3 (%4)</source>
@@ -1325,11 +1345,11 @@
     </message>
     <message>
         <source>Военное положение</source>
-        <translation>Militārais stāvoklis</translation>
+        <translation>Militārais spēks</translation>
     </message>
     <message>
         <source>Счастье граждан</source>
-        <translation>Pilsoņu laime</translation>
+        <translation>Laime</translation>
     </message>
     <message>
         <source>Богатства страны</source>
@@ -1341,7 +1361,7 @@
     </message>
     <message>
         <source>войска</source>
-        <translation>karaspēks</translation>
+        <translation>armija</translation>
     </message>
     <message>
         <source>счастье</source>
@@ -1381,7 +1401,7 @@
     </message>
     <message>
         <source>Откуда очки</source>
-        <translation>No kurienes punkti</translation>
+        <translation>Punktu avoti</translation>
     </message>
     <message>
         <source>Предупреждения и итоги</source>
@@ -1405,7 +1425,7 @@
     </message>
     <message>
         <source>Сохранит график как картинку PNG и таблицу как файл CSV.</source>
-        <translation>Saglabās grafiku kā PNG attēlu un tabulu kā CSV failu.</translation>
+        <translation>Saglabās grafiku kā PNG attēlu un tabulu kā CSV datni.</translation>
     </message>
     <message>
         <source>График недоступен: не удалось загрузить библиотеку графика (%1). Таблица ниже показывает те же ходы.</source>
@@ -1433,11 +1453,11 @@
     </message>
     <message>
         <source>Не удалось записать картинку «%1».</source>
-        <translation>Neizdevās ierakstīt attēlu “%1”.</translation>
+        <translation>Neizdevās ierakstīt attēlu „%1”.</translation>
     </message>
     <message>
         <source>Не удалось записать таблицу «%1»: %2.</source>
-        <translation>Neizdevās ierakstīt tabulu “%1”: %2.</translation>
+        <translation>Neizdevās ierakstīt tabulu „%1” (sistēmas ziņojums: %2).</translation>
     </message>
     <message>
         <source>Сохранить историю</source>
@@ -1461,7 +1481,7 @@
     </message>
     <message>
         <source>Очки, работа оппозиции, оценка одобрения и войска по ходам; те же числа в таблице ниже.</source>
-        <translation>Punkti, opozīcijas darbs, atbalsta vērtējums un karaspēks pa gājieniem; tie paši skaitļi ir tabulā zemāk.</translation>
+        <translation>Punkti, opozīcija, atbalsts un armija pa gājieniem; tie paši skaitļi ir tabulā zemāk.</translation>
     </message>
 </context>
 </TS>

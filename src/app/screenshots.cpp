@@ -101,6 +101,7 @@ int main(int argc, char* argv[]) {
     shoot(battleWindow(front), QStringLiteral("Form%1-battle").arg(index(battleWindow(front))));
     for (int press = 0; press < 10 && c.game().window(battleWindow(front)).shown; ++press)
       c.act([front](Game& g) { return battleStep(g, front); });
+    if (front == kFronts[0]) shoot(Window::Main, "Form2-main-conquest-news");
   }
   c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
   shoot(Window::Un, "Form20-un");
@@ -120,6 +121,13 @@ int main(int argc, char* argv[]) {
   c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
   shoot(Window::Victory, "Form11-victory");
   shoot(Window::Resignation, "Form12-resignation");
+  // The years held as each language counts them.
+  for (int years : {1, 3, 7}) {
+    c.game().state.year = 2001 + years;
+    showResignation(c.game(), ResignationKind::Turn);
+    c.refresh();
+    shoot(Window::Resignation, QStringLiteral("Form12-resignation-%1-years").arg(years));
+  }
   std::printf("screenshots in %s\n", qPrintable(folder));
   return 0;
 }

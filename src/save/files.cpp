@@ -95,12 +95,15 @@ std::optional<std::string> replaceFile(const std::string& path, const std::strin
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return failed("не удалось создать папку «%1»: %2", folder.string(), error.message());
+  if (error)
+    return failed("не удалось создать папку «%1» (система сообщает: %2)", folder.string(),
+                  error.message());
   TemporaryFile file(target.has_parent_path() ? target : folder / target);
   if (!file.opened())
-    return failed("не удалось создать файл в папке «%1»: %2", folder.string(), reason(errno));
+    return failed("не удалось создать файл в папке «%1» (система сообщает: %2)", folder.string(),
+                  reason(errno));
   if (!writeAll(file.fd(), bytes) || fsync(file.fd()) != 0 || !file.closeAndRename(path.c_str()))
-    return failed("не удалось записать «%1»: %2", path, reason(errno));
+    return failed("не удалось записать «%1» (система сообщает: %2)", path, reason(errno));
   syncFolder(folder);
   return std::nullopt;
 }

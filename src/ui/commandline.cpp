@@ -1,6 +1,7 @@
 #include "ui/commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -39,7 +40,10 @@ void continueAutosave(Controller& c) {
 void describeOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       translated("Valdara v2.0 — пошаговая игра: правьте Латвией с 2001 года."));
-  parser.addHelpOption();
+  // Our own help option: Qt's says in English what Qt's Latvian translation lacks, and its
+  // --help-all would list Qt's options, which a player has no use for.
+  parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                      translated("Показать эту справку.")));
   parser.addVersionOption();
   parser.addOption(QCommandLineOption(
       QStringLiteral("continue"),
@@ -62,11 +66,13 @@ int mistake(const QString& what) {
 }  // namespace
 
 std::optional<int> chooseLanguage(const QStringList& arguments) {
-  if (std::optional<Language> remembered = rememberedLanguage()) useLanguage(*remembered);
+  useLanguage(rememberedLanguage().value_or(Language::Russian));
   QCommandLineParser parser;
   describeOptions(parser);
-  // Any other mistake on the command line is told when the whole of it is read.
-  if (!parser.parse(arguments) || !parser.isSet(QStringLiteral("language"))) return std::nullopt;
+  // Any other mistake on the command line is told when the whole of it is read, in the language
+  // asked for: the parser reads every option it knows even past one it does not.
+  parser.parse(arguments);
+  if (!parser.isSet(QStringLiteral("language"))) return std::nullopt;
   const QString code = parser.value(QStringLiteral("language"));
   const std::optional<Language> asked = languageFromCode(code);
   if (!asked) return mistake(translated("неизвестный язык «%1»: можно ru, en или lv").arg(code));
@@ -74,20 +80,31 @@ std::optional<int> chooseLanguage(const QStringList& arguments) {
   return std::nullopt;
 }
 
-std::optional<int> openFromCommandLine(Controller& c, const QStringList& arguments) {
+std::optional<int> answerWithoutTheGame(int argc, char* argv[]) {
+  if (argc < 2) return std::nullopt;
+  // An application that needs no display: the one the game makes afterwards does.
+  QCoreApplication reader(argc, argv);
+  const QStringList arguments = QCoreApplication::arguments();
+  if (std::optional<int> exitCode = chooseLanguage(arguments)) return exitCode;
   QCommandLineParser parser;
   describeOptions(parser);
-  if (!parser.parse(arguments)) return mistake(parser.errorText());
-  // Qt's own options are its to describe, and it ends the program after.
-  if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
+  // The rest waits for the game's application, which takes Qt's own options out first.
+  parser.parse(arguments);
   if (parser.isSet(QStringLiteral("help"))) {
     std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
     return 0;
   }
   if (parser.isSet(QStringLiteral("version"))) {
-    printTo(stdout, QStringLiteral("valdara %1").arg(QCoreApplication::applicationVersion()));
+    printTo(stdout, QStringLiteral("valdara %1").arg(kVersion));
     return 0;
   }
+  return std::nullopt;
+}
+
+std::optional<int> openFromCommandLine(Controller& c, const QStringList& arguments) {
+  QCommandLineParser parser;
+  describeOptions(parser);
+  if (!parser.parse(arguments)) return mistake(parser.errorText());
   const bool resume = parser.isSet(QStringLiteral("continue"));
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return mistake(translated("можно открыть только один файл"));

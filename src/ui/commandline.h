@@ -8,11 +8,19 @@ namespace valdara::ui {
 
 class Controller;
 
+// The game's version, as --version tells it.
+inline constexpr char kVersion[] = "2.0";
+
+// What needs no game and no display: --help and --version, and a language the game does not
+// have, answered in the language chosen. Called before the game's application exists, so it
+// works where no display can be reached. The exit code when the program is to end at once.
+std::optional<int> answerWithoutTheGame(int argc, char* argv[]);
+
 // What the command line asks of a controller that shows nothing yet: `--continue` resumes the
 // autosaved game, `valdara FILE` opens a saved one, and without arguments the start dialog
 // comes as it always has. When the game asked for cannot be had, a message box says why and
-// the start dialog follows. The exit code when the program is to end at once instead: after
-// --help or --version, or for options it does not know.
+// the start dialog follows. The exit code when the program is to end at once instead: for
+// options it does not know, or a mistake in their use.
 std::optional<int> openFromCommandLine(Controller& controller, const QStringList& arguments);
 
 // Puts the game in its language before anything is shown: the one `--language ru|en|lv` names

@@ -67,15 +67,17 @@ void Controller::changeLanguage(Language language) {
   if (opening) game_.state.newsLine = game_.text(kOpeningSummary);
   // The windows are made anew in the language: they hold nothing of the game but what they
   // show, and the main window stays where the player put it. The one whose menu asked for the
-  // change goes once the menu is done with it.
-  const QPoint mainAt = existing(Window::Main) ? existing(Window::Main)->pos() : QPoint();
+  // change goes once the menu is done with it. Its client area is what is kept: the new window
+  // has no frame yet, so a position that counts the frame would lift it by the title bar.
+  const GameWindow* old = existing(Window::Main);
+  const QPoint mainAt = old ? old->geometry().topLeft() : QPoint();
   for (auto& window : windows_) {
     if (!window) continue;
     window->hide();
     window.release()->deleteLater();
   }
   refresh();
-  if (GameWindow* main = existing(Window::Main)) main->move(mainAt);
+  if (GameWindow* main = existing(Window::Main)) main->setGeometry(QRect(mainAt, main->size()));
 }
 
 GameWindow* Controller::create(Window id) {

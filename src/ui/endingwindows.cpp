@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/endings.h"
+#include "core/values.h"
 #include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
@@ -68,9 +69,10 @@ ResignationWindow::ResignationWindow(Controller& c)
 void ResignationWindow::sync(const Game& game) {
   const ResignationState& r = game.resignation;
   setText(name_, QString::fromStdString(r.playerName));
-  // The years are a number or, in the first year, a word of the game's own.
+  // The years are a number or, in the first year, a word of the game's own. The word after the
+  // number is the design's in Russian; a translation gives the form the number asks for.
   setText(years_, translated(r.yearsHeld.c_str()));
-  setText(word_, translated(r.yearsWord.c_str()));
+  setText(word_, translated(r.yearsWord.c_str(), static_cast<int>(readNumber(r.yearsHeld))));
   word_->setAutoFillBackground(r.yearsWordOpaque);
   word_->setVisible(r.yearsWordOpaque || !r.yearsWord.empty());
   QStringList sentence = {name_->text(), held_->text(), years_->text()};

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -30,6 +31,7 @@ const LanguageRow& row(Language language) { return kRows[static_cast<int>(langua
 
 Language inUse = Language::Russian;
 std::unique_ptr<QTranslator> installed;
+std::unique_ptr<QTranslator> qtsOwn;
 // Whether a translator is installed, for the autosave's thread too, which may word a failure.
 std::atomic<bool> translating{false};
 
@@ -50,6 +52,18 @@ QSettings settings() {
 
 constexpr const char* kLanguageKey = "language";
 
+// Qt's own words (the buttons of a message box, the file dialogs, the command line's help) in
+// the language, from the translations that come with Qt. Without them Qt speaks English and
+// the game goes on.
+std::unique_ptr<QTranslator> installQtsOwnWords(Language language) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load("qtbase_" + languageCode(language),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return nullptr;
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
+
 }  // namespace
 
 QString languageCode(Language language) { return QString::fromLatin1(row(language).code); }
@@ -64,9 +78,12 @@ QString languageName(Language language) { return QString::fromUtf8(row(language)
 
 void useLanguage(Language language) {
   translating.store(false, std::memory_order_release);
-  if (installed) QCoreApplication::removeTranslator(installed.get());
-  installed.reset();
+  for (std::unique_ptr<QTranslator>* translator : {&installed, &qtsOwn}) {
+    if (*translator) QCoreApplication::removeTranslator(translator->get());
+    translator->reset();
+  }
   inUse = language;
+  qtsOwn = installQtsOwnWords(language);
   if (language == Language::Russian) return;
   auto translator = std::make_unique<QTranslator>();
   // The files are compiled into the program: failing to load one is a fault of the build.
@@ -88,6 +105,11 @@ QString translated(const char* source) {
 QString translated(const QString& source) {
   if (!translating.load(std::memory_order_acquire)) return source;
   return QCoreApplication::translate(kContext, source.toUtf8().constData());
+}
+
+QString translated(const char* source, int count) {
+  if (!translating.load(std::memory_order_acquire)) return QString::fromUtf8(source);
+  return QCoreApplication::translate(kContext, source, nullptr, count);
 }
 
 const Translator& gameTranslator() {

@@ -21,13 +21,16 @@ std::optional<Language> languageFromCode(const QString& code);
 // The language's name in itself, as the menu offers it.
 QString languageName(Language language);
 
-// Puts the game's texts in this language from now on.
+// Puts the game's texts, and Qt's own words, in this language from now on.
 void useLanguage(Language language);
 Language languageInUse();
 
 // The player's reading of a source text of the game, in the language in use.
 QString translated(const char* source);
 QString translated(const QString& source);
+// The same for a word that goes with a count, such as the one after the years held: a
+// translation gives the form that fits the count; Russian shows its source as it is.
+QString translated(const char* source, int count);
 // The same for the rules, which write the summary through it.
 const Translator& gameTranslator();
 

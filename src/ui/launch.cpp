@@ -54,9 +54,10 @@ void reportAutosaveFailure(const std::string& why) {
 }  // namespace
 
 int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& started) {
+  if (std::optional<int> exitCode = answerWithoutTheGame(argc, argv)) return *exitCode;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Valdara v2.0");
-  QApplication::setApplicationVersion(QStringLiteral("2.0"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   // Ties our windows to the installed menu entry, so docks and task bars show its icon.
   QGuiApplication::setDesktopFileName(VALDARA_APP_ID);
   QApplication::setQuitOnLastWindowClosed(false);

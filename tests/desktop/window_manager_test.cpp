@@ -1,9 +1,12 @@
 // The windows on a real desktop: an X server with a window manager that stacks, focuses and
 // minimises windows its own way, and real clicks and keys sent through the X server. Run by
 // scripts/test-desktop, which starts Xvfb and openbox; it needs xdotool and xprop.
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "core/shell.h"
@@ -69,6 +72,7 @@ class WindowManagerTest : public QObject {
  private slots:
   void initTestCase();
   void startDialogAndMainWindowOpenWhereTheyShould();
+  void aLanguageSwitchLeavesTheMainWindowWhereItWas();
   void noClickBuriesAChildWindow_data();
   void noClickBuriesAChildWindow();
   void minimisingTheMainWindowTakesItsChildAlong();
@@ -97,6 +101,29 @@ void WindowManagerTest::startDialogAndMainWindowOpenWhereTheyShould() {
   // The client area inside the frame starts 405 twips from the left and 615 from the top.
   QVERIFY(settles([&] { return main->mapToGlobal(QPoint(0, 0)) == QPoint(27, 41); }));
   QVERIFY(screen.contains(main->frameGeometry()));
+}
+
+// The menu makes the main window anew in the other language; each time its frame stays where the
+// window manager had put it, the title bar on the screen, and twice over.
+void WindowManagerTest::aLanguageSwitchLeavesTheMainWindowWhereItWas() {
+  Program p;
+  p.start();
+  QVERIFY(QTest::qWaitForWindowExposed(p.window(Window::Main)));
+  QVERIFY(settles([&] { return p.window(Window::Main)->mapToGlobal(QPoint(0, 0)) == QPoint(27, 41); }));
+  const QRect frame = p.window(Window::Main)->frameGeometry();
+  QVERIFY2(frame.top() < 41 && frame.top() >= 0, "the window manager framed the window");
+  for (const char* code : {"en", "ru"}) {
+    const QWidget* before = p.window(Window::Main);
+    before->findChild<QAction*>(QStringLiteral("language_") + code)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::GameWindow* main = p.window(Window::Main);
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY2(settles([&] { return main->frameGeometry() == frame; }), code);
+    QCOMPARE(main->mapToGlobal(QPoint(0, 0)), QPoint(27, 41));
+  }
+  // The choice went to Qt's folder for tests; the next test starts with none.
+  QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                "/valdara/valdara.conf");
 }
 
 void WindowManagerTest::noClickBuriesAChildWindow_data() {

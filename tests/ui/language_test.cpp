@@ -2,14 +2,21 @@
 // language shows that language's texts, the menu changes every window at once and remembers the
 // choice, --language holds for its own run, and no Russian is left in a translated window.
 #include <QAction>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/endings.h"
+#include "core/shell.h"
+#include "diplomacy/diplomacy.h"
 #include "every_text.h"
 #include "government/government.h"
 #include "ui/bmpfile.h"
@@ -38,21 +45,23 @@ struct Expected {
   const char* repliesHeading;
   const char* noProposals;
   const char* endTurn;
+  const char* studio;  // the about window's line under the title
 };
 
 const Expected kExpected[] = {
     {"ru", "Запустить Valdara v2.0?", "Игрок1",
      "Оппозизия потихоньку одерживает над вами вверх!*Наша дипломатия", "Текущее:", "Республика",
      "Коммунизм", "Смена правительства на:Коммунизм.", "Закрыть", "Эстония", "Статус этонцев:",
-     "Предложений пока не поступало.", "Конец хода"},
+     "Предложений пока не поступало.", "Конец хода", "© Valdara Studio"},
     {"en", "Start Valdara v2.0?", "Player1",
      "The opposition is slowly gaining the upper hand!*Our diplomacy",
      "Current:", "Republic", "Communism", "Government changed to: Communism.", "Close", "Estonia",
-     "Estonians say:", "No proposals have been made yet.", "End turn"},
+     "Estonia says:", "No proposals have been made yet.", "End turn", "© Valdara Studio"},
     {"lv", "Palaist Valdara v2.0?", "Spēlētājs1",
      "Opozīcija pamazām gūst virsroku pār jums!*Mūsu diplomātija",
      "Pašreizējā:", "Republika", "Komunisms", "Valdības maiņa: Komunisms.", "Aizvērt",
-     "Igaunija", "Igauņi atbild:", "Priekšlikumi vēl nav saņemti.", "Beigt gājienu"},
+     "Igaunija", "Igaunija atbild:", "Priekšlikumi vēl nav saņemti.", "Beigt gājienu",
+     "© Studija „Valdara”"},
 };
 
 const Expected& expectedFor(const QString& code) {
@@ -112,7 +121,6 @@ class LanguageTest : public QObject {
 
  private slots:
   void initTestCase() {
-    VALDARA_SKIP_UNLESS_KEYBOARD_FOLLOWS_ACTIVATION();
     valdara::test::quietenExpectedWarnings();
     QStandardPaths::setTestModeEnabled(true);
   }
@@ -164,6 +172,10 @@ class LanguageTest : public QObject {
     QCOMPARE(p.text(Window::Estonia, "Label8"), QString(e.repliesHeading));
     QCOMPARE(p.text(Window::Estonia, "Label9"), QString(e.noProposals));
     QVERIFY(p.diceSpent());
+    p.controller->act(
+        [](valdara::Game& g) { return valdara::leaveCountry(g, valdara::Country::Estonia); });
+    p.controller->act(valdara::openAbout);
+    QCOMPARE(p.text(Window::About, "Label2"), QString(e.studio));
   }
 
   // Every text of every window, in every state a window can show, is in the language: no
@@ -284,6 +296,138 @@ class LanguageTest : public QObject {
     QCOMPARE(p.text(Window::Start, "Label1"), "Запустить Valdara v2.0?");
     p.start();
     QCOMPARE(p.window(Window::Main)->windowTitle(), "Valdara v2.0 - Игрок1");
+  }
+
+  // The resignation window tells the years held as each language says them: Russian as it
+  // always did, English and Latvian in the form the number asks for.
+  void theYearsHeldAreSaidInTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("byBattle");
+    QTest::addColumn<QString>("sentence");
+    const struct {
+      const char* code;
+      int year;
+      bool byBattle;
+      const char* sentence;
+    } rows[] = {
+        {"ru", 2001, false, "Игрок1 продержался у власти полгода"},
+        {"ru", 2002, false, "Игрок1 продержался у власти 1 год(а)"},
+        {"ru", 2004, false, "Игрок1 продержался у власти 3 год(а)"},
+        {"ru", 2008, false, "Игрок1 продержался у власти 7 лет"},
+        {"ru", 2001, true, "Игрок1 продержался у власти 0 год(а)"},
+        {"en", 2001, false, "Player1 held power for half a year"},
+        {"en", 2002, false, "Player1 held power for 1 year"},
+        {"en", 2004, false, "Player1 held power for 3 years"},
+        {"en", 2008, false, "Player1 held power for 7 years"},
+        {"en", 2001, true, "Player1 held power for 0 years"},
+        {"lv", 2001, false, "Spēlētājs1 noturējās pie varas pusgadu"},
+        {"lv", 2002, false, "Spēlētājs1 noturējās pie varas 1 gadu"},
+        {"lv", 2004, false, "Spēlētājs1 noturējās pie varas 3 gadus"},
+        {"lv", 2008, false, "Spēlētājs1 noturējās pie varas 7 gadus"},
+        {"lv", 2001, true, "Spēlētājs1 noturējās pie varas 0 gadu"},
+    };
+    for (const auto& r : rows)
+      QTest::addRow("%s %d%s", r.code, r.year, r.byBattle ? " by battle" : "")
+          << r.code << r.year << r.byBattle << r.sentence;
+  }
+  void theYearsHeldAreSaidInTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(int, year);
+    QFETCH(bool, byBattle);
+    QFETCH(QString, sentence);
+    valdara::test::RowLanguage language(code);
+    Program p;
+    p.start();
+    p.game().state.year = year;
+    valdara::showResignation(p.game(), byBattle ? valdara::ResignationKind::Battle
+                                                : valdara::ResignationKind::Turn);
+    p.controller->refresh();
+    QCOMPARE(p.control<QLabel>(Window::Resignation, "Label3")->accessibleName(), sentence);
+  }
+
+  // Qt's own words speak the game's language: the buttons of a message box and the labels of
+  // the file dialog, in Russian too.
+  void qtsOwnWordsAreInTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("ru") << "ru" << "OK" << "Отмена" << "&Имя файла:";
+    QTest::newRow("en") << "en" << "OK" << "Cancel" << "File &name:";
+    QTest::newRow("lv") << "lv" << "Labi" << "Atcelt" << "Datnes &nosaukums:";
+  }
+  void qtsOwnWordsAreInTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, ok);
+    QFETCH(QString, cancel);
+    QFETCH(QString, fileName);
+    valdara::test::RowLanguage language(code);
+    QMessageBox box(QMessageBox::Warning, "Valdara v2.0", "?", QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), ok);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(dialog.findChild<QLabel*>("fileNameLabel")->text(), fileName);
+  }
+
+  // The real program, where no display can be reached: --help and --version answer, in the
+  // language asked for or last chosen; a mistake on the command line is told in it too (that
+  // one once the game's application is up, here offscreen).
+  void theCommandLineAnswersInTheLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    const QString none;
+    QTest::newRow("help") << QStringList{"--help"} << none << none << 0
+                          << "Использование: valdara [параметры] [файл]\n";
+    QTest::newRow("help in English") << QStringList{"--language", "en", "--help"} << none << none
+                                     << 0 << "Usage: valdara [options] [file]\n";
+    QTest::newRow("help in Latvian") << QStringList{"-h", "--language=lv"} << none << none << 0
+                                     << "  -h, --help           Parāda šo palīdzību.\n";
+    QTest::newRow("help in the remembered language") << QStringList{"--help"} << "lv" << none << 0
+                                                     << "Lietošana: valdara [opcijas] [datne]\n";
+    QTest::newRow("version") << QStringList{"--version"} << none << none << 0 << "valdara 2.0\n";
+    QTest::newRow("unknown language") << QStringList{"--language", "de"} << "en" << none << 1
+                                      << "valdara: unknown language “de”: use ru, en or lv\n";
+    QTest::newRow("unknown option in English")
+        << QStringList{"--language", "en", "--bogus"} << none << "offscreen" << 1
+        << "valdara: Unknown option 'bogus'.\nHelp: valdara --help\n";
+    QTest::newRow("unknown option in Latvian")
+        << QStringList{"--bogus"} << "lv" << "offscreen" << 1
+        << "valdara: Nezināma opcija “bogus”.\nPalīdzība: valdara --help\n";
+  }
+  void theCommandLineAnswersInTheLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, remembered);
+    QFETCH(QString, platform);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      environment.remove(display);
+    if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.path());
+    environment.insert("XDG_STATE_HOME", home.path());
+    if (!remembered.isEmpty()) {
+      QDir(home.path()).mkpath("valdara");
+      QFile conf(home.path() + "/valdara/valdara.conf");
+      QVERIFY(conf.open(QIODevice::WriteOnly));
+      conf.write("[General]\nlanguage=" + remembered.toLatin1() + "\n");
+    }
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(VALDARA_BINARY, arguments);
+    QVERIFY(game.waitForFinished(10000));
+    const QString out = QString::fromUtf8(game.readAllStandardOutput() + game.readAllStandardError())
+                            .replace(VALDARA_BINARY, "valdara");
+    QVERIFY2(out.contains(says), qPrintable(out));
+    QCOMPARE(game.exitCode(), exitCode);
   }
 
   // The map's names are drawn in each language, and the game shows the one of its language.

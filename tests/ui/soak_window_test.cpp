@@ -81,7 +81,12 @@ const std::vector<LabelOfGame>& labelsOfGame() {
       {Window::Victory, "Label2", [](const Game& g) { return text(g.victory.playerName); }},
       {Window::Resignation, "Label2", [](const Game& g) { return text(g.resignation.playerName); }},
       {Window::Resignation, "Label4", [](const Game& g) { return shown(g.resignation.yearsHeld); }},
-      {Window::Resignation, "Label5", [](const Game& g) { return shown(g.resignation.yearsWord); }},
+      // The word takes the form its number asks for in a translation.
+      {Window::Resignation, "Label5",
+       [](const Game& g) {
+         const int years = static_cast<int>(readNumber(g.resignation.yearsHeld));
+         return ui::translated(g.resignation.yearsWord.c_str(), years);
+       }},
   };
   return labels;
 }
