@@ -1016,8 +1016,8 @@
         <translation>more than one window is open over the main window</translation>
     </message>
     <message>
-        <source>рядом с окном конца игры может быть открыто только окно ООН</source>
-        <translation>only the UN window may be open beside an end-of-game window</translation>
+        <source>рядом с окном конца игры может быть открыто только окно ООН или истории</source>
+        <translation>only the UN or history window may be open beside an end-of-game window</translation>
     </message>
     <message>
         <source>окно улучшения открыто без окна правительства</source>
@@ -1030,6 +1030,10 @@
     <message>
         <source>недоступным бывает только главное окно и окно правительства</source>
         <translation>only the main window and the government window can be unusable</translation>
+    </message>
+    <message>
+        <source>окно конца игры недоступно ровно тогда, когда над ним открыта история</source>
+        <translation>an end-of-game window is unusable exactly while the history is open over it</translation>
     </message>
     <message>
         <source>окно победы называет другого игрока</source>

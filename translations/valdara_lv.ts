@@ -1016,8 +1016,8 @@
         <translation>virs galvenā loga atvērts vairāk nekā viens logs</translation>
     </message>
     <message>
-        <source>рядом с окном конца игры может быть открыто только окно ООН</source>
-        <translation>blakus spēles beigu logam var būt atvērts tikai ANO logs</translation>
+        <source>рядом с окном конца игры может быть открыто только окно ООН или истории</source>
+        <translation>blakus spēles beigu logam var būt atvērts tikai ANO vai vēstures logs</translation>
     </message>
     <message>
         <source>окно улучшения открыто без окна правительства</source>
@@ -1030,6 +1030,10 @@
     <message>
         <source>недоступным бывает только главное окно и окно правительства</source>
         <translation>nepieejams var būt tikai galvenais logs un valdības logs</translation>
+    </message>
+    <message>
+        <source>окно конца игры недоступно ровно тогда, когда над ним открыта история</source>
+        <translation>spēles beigu logs ir nepieejams tieši tad, kad virs tā atvērta vēsture</translation>
     </message>
     <message>
         <source>окно победы называет другого игрока</source>
