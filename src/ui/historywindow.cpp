@@ -187,7 +187,7 @@ HistoryWindow::HistoryWindow(Controller& c)
                           {.foreground = kYellow, .font = {12}, .centred = true});
   chartRoom_ = new QWidget(w);
   chartRoom_->setObjectName("Chart1");
-  chartRoom_->setMinimumHeight(100);
+  chartRoom_->setMinimumHeight(150);
   chartMissing_ = makeLabel(chartRoom_, "Label2", {}, {},
                             {.foreground = kYellow, .font = kSans975, .wrap = true,
                              .centred = true});
@@ -219,7 +219,7 @@ HistoryWindow::HistoryWindow(Controller& c)
   details_->setAccessibleName(translated("Откуда очки"));
   const int line = details_->fontMetrics().lineSpacing();
   details_->setMinimumHeight(2 * line + 10);
-  details_->setMaximumHeight(4 * line + 10);
+  details_->setMaximumHeight(3 * line + 10);
   auto* save = makeButton(w, "Command2", translated("Сохранить..."), {});
   setTip(save, translated("Сохранит график как картинку PNG и таблицу как файл CSV."));
   auto* ok = makeButton(w, "Command1", translated("&ОК"), {});
@@ -247,8 +247,9 @@ HistoryWindow::HistoryWindow(Controller& c)
   rows->setContentsMargins(8, 6, 4, 4);
   rows->setSpacing(6);
   rows->addWidget(title);
+  // The chart takes most of a small screen: below some height its labels cannot be read.
   rows->addWidget(chartRoom_, 3);
-  rows->addWidget(view_, 2);
+  rows->addWidget(view_, 1);
   rows->addWidget(details_);
   rows->addLayout(buttons);
   if (chart_) setTabOrder(chart_, view_);
@@ -315,9 +316,11 @@ void HistoryWindow::showDetails() {
     details_->setPlainText(translated("Ходов ещё не было."));
     return;
   }
-  const QModelIndex months = table_->index(row, HistoryTable::Months);
-  details_->setPlainText(translated("Ход %1: %2").arg(row + 1).arg(months.data().toString()) +
-                         "\n" + table_->breakdown(row));
+  const auto cell = [&](int column) { return table_->index(row, column).data().toString(); };
+  QString text = translated("Ход %1: %2").arg(row + 1).arg(cell(HistoryTable::Months));
+  if (const QString warnings = cell(HistoryTable::Warnings); !warnings.isEmpty())
+    text += "\n" + warnings;
+  details_->setPlainText(text + "\n" + table_->breakdown(row));
 }
 
 std::optional<QString> HistoryWindow::exportTo(const QString& path) const {

@@ -110,8 +110,8 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(table->currentIndex().row(), 2);
     auto* details = p.control<QPlainTextEdit>(Window::History, "Text1");
     QCOMPARE(details->toPlainText(),
-             QString("Ход 3: 2001-03 → 2001-04\n−20 Каждый ход\n+12 Оценки работы "
-                     "правительства\n−2 Работа оппозиции"));
+             QString("Ход 3: 2001-03 → 2001-04\nНизко: дипломатия, войска, образование\n"
+                     "−20 Каждый ход\n+12 Оценки работы правительства\n−2 Работа оппозиции"));
     QWidget* chart = p.control(Window::History, "historyChart");
     QVERIFY2(chart, "the chart library was not loaded");
     QCOMPARE(chart->accessibleName(), QString("График истории"));
