@@ -1,7 +1,9 @@
 // The history window's chart, a library of its own: see ui/historychart.h.
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPen>
@@ -78,10 +80,7 @@ class HistoryChartView final : public QChartView {
     c->addAxis(turnAxis, Qt::AlignBottom);
     c->addAxis(figures, Qt::AlignLeft);
 
-    // The score's two limits: below 0 the game is lost, at 1000 it is won.
     double low = 0, high = 1000;
-    addLimit(data.zeroName, 0, data.zeroColour, turnAxis, figures);
-    addLimit(data.victoryName, 1000, data.victoryColour, turnAxis, figures);
     for (int i = 0; i < kChartLines; ++i) {
       auto* series = new QLineSeries;
       series->setName(data.lineNames.value(i));
@@ -101,6 +100,21 @@ class HistoryChartView final : public QChartView {
     }
     figures->setRange(low, high);
     figures->applyNiceNumbers();
+    // The score's two limits, named where they are drawn: below 0 the game is lost, at 1000 it
+    // is won.
+    auto* limits = new QCategoryAxis;
+    limits->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    limits->setStartValue(figures->min());
+    limits->append(data.zeroName, 0);
+    limits->append(data.victoryName, 1000);
+    limits->setRange(figures->min(), figures->max());
+    limits->setLabelsColor(data.foreground);
+    limits->setLabelsFont(data.font);
+    limits->setLineVisible(false);
+    limits->setGridLineVisible(false);
+    c->addAxis(limits, Qt::AlignRight);
+    addLimit(0, data.zeroColour, turnAxis, limits);
+    addLimit(1000, data.victoryColour, turnAxis, limits);
 
     auto* markers = new QScatterSeries;
     markers->setName(data.markerName);
@@ -136,10 +150,8 @@ class HistoryChartView final : public QChartView {
   }
 
  private:
-  void addLimit(const QString& name, double y, const QColor& colour, QValueAxis* x,
-                QValueAxis* axis) {
+  void addLimit(double y, const QColor& colour, QValueAxis* x, QAbstractAxis* axis) {
     auto* line = new QLineSeries;
-    line->setName(name);
     line->append(x->min(), y);
     line->append(x->max(), y);
     QPen pen(colour);
@@ -149,6 +161,8 @@ class HistoryChartView final : public QChartView {
     chart()->addSeries(line);
     line->attachAxis(x);
     line->attachAxis(axis);
+    // Named on the right beside the line, not in the legend.
+    for (QLegendMarker* marker : chart()->legend()->markers(line)) marker->setVisible(false);
   }
 
   HistoryChartData data_;
