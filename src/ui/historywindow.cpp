@@ -34,9 +34,6 @@ namespace valdara::ui {
 
 namespace {
 
-// The window's size where the screen has room for it, in logical pixels.
-constexpr QSize kRoomySize(760, 570);
-
 QString warningsAndEndings(const TurnRecord& t) {
   static const char* const kWarnings[] = {"дипломатия", "войска", "счастье", "образование",
                                           "богатство"};
@@ -297,17 +294,19 @@ void HistoryWindow::sync(const Game& game) {
   if (chart_ && showChart_) showChart_(chart_, chartDataOf(h));
 }
 
-// The window fits the screen the main window is on, whatever its size and scale.
 void openHistoryOnF8(QWidget* window, Controller& c) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F8), window);
   QObject::connect(key, &QShortcut::activated, window, [&c] { c.act(openHistory); });
 }
 
+// The window covers the main window where the screen has room for it, and fits the screen the
+// main window is on whatever its size and scale.
 void HistoryWindow::fitToScreen() {
   const GameWindow* main = controller().existing(Window::Main);
   const QScreen* screen = main ? main->screen() : this->screen();
   const QSize room = screen->availableGeometry().size();
-  resize(kRoomySize.boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
+  const QSize roomy = main ? main->size() : twipsSize(11400, 8550);
+  resize(roomy.boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
 }
 
 void HistoryWindow::showDetails() {

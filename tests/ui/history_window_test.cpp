@@ -213,7 +213,7 @@ class HistoryWindowTest : public QObject {
     }
   }
 
-  // The offscreen screen is 800×600: the window takes what it can and stays inside it.
+  // The offscreen screen is 800×600: the window takes the main window's size and stays inside.
   void opensInsideTheAvailableScreen() {
     Program p;
     p.start();
@@ -221,7 +221,7 @@ class HistoryWindowTest : public QObject {
     QWidget* window = p.window(Window::History);
     const QRect available = window->screen()->availableGeometry();
     QVERIFY(available.contains(window->frameGeometry()));
-    QCOMPARE(window->size(), QSize(760, 570));
+    QCOMPARE(window->size(), p.window(Window::Main)->size());
   }
 
   // Once the game is over, F8 on the ending window opens the history over it; it stays up and
