@@ -348,9 +348,9 @@ class HistoryWindowTest : public QObject {
                              : QDir::homePath());
     QImage picture(folder.filePath("game.png"));
     QVERIFY(!picture.isNull());
-    // The points line is drawn: a pixel of its yellow inside the plot.
+    // The points line is drawn: a pixel of its yellow inside the plot, above the legend.
     bool yellow = false;
-    for (int y = 0; y < picture.height() && !yellow; ++y)
+    for (int y = 0; y < picture.height() * 6 / 10 && !yellow; ++y)
       for (int x = 0; x < picture.width() && !yellow; ++x)
         yellow = picture.pixel(x, y) == qRgb(0xFF, 0xFF, 0x00);
     QVERIFY2(yellow, "no pixel of the points line's colour");
@@ -364,17 +364,18 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(lines[1], QString("1,2001-01 → 2001-02,190,-10,-2,98,2,Республика,\"Низко: "
                                "дипломатия, войска, образование\",\"−20 Каждый ход\n+12 Оценки "
                                "работы правительства\n−2 Работа оппозиции\""));
-    QFile::remove(folder.filePath("game.csv"));
+    csv.close();
+    QFile::remove(folder.filePath("game.png"));
 
-    // The next export starts where the last one went; with only the picture there, the player
+    // The next export starts where the last one went; with only the table there, the player
     // is asked, names it, and a "no" writes nothing.
-    const QDateTime written = QFileInfo(folder.filePath("game.png")).lastModified();
-    answerDialogs(folder.filePath("game.csv"), &message, QMessageBox::No);
+    const QDateTime written = QFileInfo(folder.filePath("game.csv")).lastModified();
+    answerDialogs(folder.filePath("game.png"), &message, QMessageBox::No);
     p.click(Window::History, "Command2");
     QCOMPARE(startedIn_, folder.path());
-    QCOMPARE(message, QString("Уже есть: «%1». Заменить?").arg(folder.filePath("game.png")));
-    QVERIFY(!QFile::exists(folder.filePath("game.csv")));
-    QCOMPARE(QFileInfo(folder.filePath("game.png")).lastModified(), written);
+    QCOMPARE(message, QString("Уже есть: «%1». Заменить?").arg(folder.filePath("game.csv")));
+    QVERIFY(!QFile::exists(folder.filePath("game.png")));
+    QCOMPARE(QFileInfo(folder.filePath("game.csv")).lastModified(), written);
     // "Yes": naming the table writes both files, each under its own suffix.
     answerDialogs(folder.filePath("game.csv"), &message, QMessageBox::Yes);
     p.click(Window::History, "Command2");
