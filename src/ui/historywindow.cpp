@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -208,15 +208,20 @@ HistoryWindow::HistoryWindow(Controller& c)
   view_->setWordWrap(false);
   // The breakdown is read below the table, for the selected turn.
   view_->hideColumn(HistoryTable::Breakdown);
-  details_ = new QPlainTextEdit(w);
-  details_->setObjectName("Text1");
-  details_->setReadOnly(true);
-  details_->setTabChangesFocus(true);
-  details_->setFont(designFont(kDialogFont));
-  details_->setAccessibleName(translated("Откуда очки"));
+  // The selected turn's deeds, in a box that Tab reaches and arrow keys scroll.
+  detailsBox_ = new QScrollArea(w);
+  detailsBox_->setObjectName("Text1");
+  detailsBox_->setWidgetResizable(true);
+  detailsBox_->setFocusPolicy(Qt::StrongFocus);
+  detailsBox_->setAccessibleName(translated("Откуда очки"));
+  details_ = makeLabel(detailsBox_, "Label3", {}, {}, {.foreground = kWhite, .wrap = true});
+  details_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  details_->setContentsMargins(4, 2, 4, 2);
+  detailsBox_->setWidget(details_);
+  detailsBox_->viewport()->setAutoFillBackground(false);
   const int line = details_->fontMetrics().lineSpacing();
-  details_->setMinimumHeight(2 * line + 10);
-  details_->setMaximumHeight(3 * line + 10);
+  detailsBox_->setMinimumHeight(2 * line + 10);
+  detailsBox_->setMaximumHeight(3 * line + 10);
   auto* save = makeButton(w, "Command2", translated("Сохранить..."), {});
   setTip(save, translated("Сохранит график как картинку PNG и таблицу как файл CSV."));
   auto* ok = makeButton(w, "Command1", translated("&ОК"), {});
@@ -247,11 +252,11 @@ HistoryWindow::HistoryWindow(Controller& c)
   // The chart takes most of a small screen: below some height its labels cannot be read.
   rows->addWidget(chartRoom_, 3);
   rows->addWidget(view_, 1);
-  rows->addWidget(details_);
+  rows->addWidget(detailsBox_);
   rows->addLayout(buttons);
   if (chart_) setTabOrder(chart_, view_);
-  setTabOrder(view_, details_);
-  setTabOrder(details_, save);
+  setTabOrder(view_, detailsBox_);
+  setTabOrder(detailsBox_, save);
   setTabOrder(save, ok);
   view_->setFocus();
 }
@@ -309,17 +314,23 @@ void HistoryWindow::fitToScreen() {
   resize(roomy.boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
 }
 
+// A screen reader reads the deeds with the box, as the player on the keyboard reaches it.
+void HistoryWindow::showDetails(const QString& text) {
+  details_->setText(text);
+  detailsBox_->setAccessibleDescription(text);
+}
+
 void HistoryWindow::showDetails() {
   const int row = view_->currentIndex().isValid() ? view_->currentIndex().row() : -1;
   if (row < 0 || row >= table_->rowCount()) {
-    details_->setPlainText(translated("Ходов ещё не было."));
+    showDetails(translated("Ходов ещё не было."));
     return;
   }
   const auto cell = [&](int column) { return table_->index(row, column).data().toString(); };
   QString text = translated("Ход %1: %2").arg(row + 1).arg(cell(HistoryTable::Months));
   if (const QString warnings = cell(HistoryTable::Warnings); !warnings.isEmpty())
     text += "\n" + warnings;
-  details_->setPlainText(text + "\n" + table_->breakdown(row));
+  showDetails(text + "\n" + table_->breakdown(row));
 }
 
 std::optional<QString> HistoryWindow::exportTo(const QString& path) const {

@@ -9,7 +9,7 @@
 #include "ui/historychart.h"
 
 class QLabel;
-class QPlainTextEdit;
+class QScrollArea;
 class QTableView;
 
 namespace valdara::ui {
@@ -55,11 +55,13 @@ class HistoryWindow : public GameWindow {
   void loadChart();
   void fitToScreen();
   void showDetails();
+  void showDetails(const QString& text);
   void exportFromDialog();
 
   HistoryTable* table_;
   QTableView* view_;
-  QPlainTextEdit* details_;
+  QScrollArea* detailsBox_;
+  QLabel* details_;
   QWidget* chartRoom_;
   QWidget* chart_ = nullptr;
   QLabel* chartMissing_;

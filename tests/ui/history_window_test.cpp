@@ -4,7 +4,6 @@
 // or neither; the chart's data is what the game did; and the points label explains the last turn.
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -108,8 +107,7 @@ class HistoryWindowTest : public QObject {
     QVERIFY(table->isColumnHidden(Column::Breakdown));
     // The last turn is selected and its deeds are read below the table.
     QCOMPARE(table->currentIndex().row(), 2);
-    auto* details = p.control<QPlainTextEdit>(Window::History, "Text1");
-    QCOMPARE(details->toPlainText(),
+    QCOMPARE(p.text(Window::History, "Label3"),
              QString("Ход 3: 2001-03 → 2001-04\nНизко: дипломатия, войска, образование\n"
                      "−20 Каждый ход\n+12 Оценки работы правительства\n−2 Работа оппозиции"));
     QWidget* chart = p.control(Window::History, "historyChart");
@@ -173,7 +171,7 @@ class HistoryWindowTest : public QObject {
     press(p, Window::History, Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), table);
     QCOMPARE(table->currentIndex().row(), 0);
-    QCOMPARE(p.control<QPlainTextEdit>(Window::History, "Text1")->toPlainText().section('\n', 0, 0),
+    QCOMPARE(p.text(Window::History, "Label3").section('\n', 0, 0),
              QString("Ход 1: 2001-01 → 2001-02"));
     // The way out is read to a screen reader with the window.
     QCOMPARE(p.window(Window::History)->accessibleDescription(),
