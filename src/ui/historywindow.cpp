@@ -20,6 +20,7 @@
 #include <QSizeGrip>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 
 #include "core/shell.h"
 #include "government/government.h"
@@ -33,6 +34,9 @@
 namespace valdara::ui {
 
 namespace {
+
+// A width at which four short lines of the deeds never wrap.
+constexpr int kRoomyWidth = 400;
 
 QString warningsAndEndings(const TurnRecord& t) {
   static const char* const kWarnings[] = {"дипломатия", "войска", "счастье", "образование",
@@ -205,6 +209,7 @@ HistoryWindow::HistoryWindow(Controller& c)
   view_->verticalHeader()->hide();
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
   view_->horizontalHeader()->setStretchLastSection(true);
+
   view_->setWordWrap(false);
   // The breakdown is read below the table, for the selected turn.
   view_->hideColumn(HistoryTable::Breakdown);
@@ -216,12 +221,13 @@ HistoryWindow::HistoryWindow(Controller& c)
   detailsBox_->setAccessibleName(translated("Откуда очки"));
   details_ = makeLabel(detailsBox_, "Label3", {}, {}, {.foreground = kWhite, .wrap = true});
   details_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  details_->setContentsMargins(4, 2, 4, 2);
+  details_->setContentsMargins(4, 0, 4, 0);
   detailsBox_->setWidget(details_);
   detailsBox_->viewport()->setAutoFillBackground(false);
-  const int line = details_->fontMetrics().lineSpacing();
-  detailsBox_->setMinimumHeight(2 * line + 10);
-  detailsBox_->setMaximumHeight(3 * line + 10);
+  // Four whole lines, as the label lays them out: the fifth begins where the box ends, so no
+  // line shows cut in half.
+  details_->setText(QStringLiteral("1\n2\n3\n4"));
+  detailsBox_->setFixedHeight(details_->heightForWidth(kRoomyWidth) + 2 * detailsBox_->frameWidth());
   auto* save = makeButton(w, "Command2", translated("Сохранить..."), {});
   setTip(save, translated("Сохранит график как картинку PNG и таблицу как файл CSV."));
   auto* ok = makeButton(w, "Command1", translated("&ОК"), {});
@@ -234,6 +240,9 @@ HistoryWindow::HistoryWindow(Controller& c)
   connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { showDetails(); });
   loadChart();
+  // The chart draws what room it gets; its own wish for room would push the buttons off a
+  // small screen.
+  if (chart_) chart_->setMinimumSize(chartRoom_->minimumSize());
   auto* chartLayout = new QVBoxLayout(chartRoom_);
   chartLayout->setContentsMargins(0, 0, 0, 0);
   chartLayout->addWidget(chart_ ? chart_ : chartMissing_);
@@ -290,9 +299,12 @@ void HistoryWindow::sync(const Game& game) {
   shownTurn_ = last;
   table_->show(h);
   view_->resizeColumnsToContents();
-  view_->horizontalScrollBar()->setValue(0);
+  // The warnings are as wide as their heading, and wider where there is room; longer ones end
+  // in "…" and are read whole with the deeds below.
+  QHeaderView* headings = view_->horizontalHeader();
+  headings->resizeSection(HistoryTable::Warnings, headings->sectionSizeHint(HistoryTable::Warnings));
   if (!h.turns.empty()) {
-    view_->selectRow(static_cast<int>(h.turns.size()) - 1);
+    view_->setCurrentIndex(table_->index(static_cast<int>(h.turns.size()) - 1, HistoryTable::Turn));
     view_->scrollToBottom();
   }
   showDetails();
@@ -302,6 +314,13 @@ void HistoryWindow::sync(const Game& game) {
 void openHistoryOnF8(QWidget* window, Controller& c) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F8), window);
   QObject::connect(key, &QShortcut::activated, window, [&c] { c.act(openHistory); });
+}
+
+// The table opens at its first column, wherever it was left: once the window is laid out at
+// its new size, which may scroll it.
+void HistoryWindow::showEvent(QShowEvent* event) {
+  GameWindow::showEvent(event);
+  QTimer::singleShot(0, view_, [this] { view_->horizontalScrollBar()->setValue(0); });
 }
 
 // The window covers the main window where the screen has room for it, and fits the screen the

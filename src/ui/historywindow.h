@@ -51,6 +51,9 @@ class HistoryWindow : public GameWindow {
   // failure in the player's words, or nothing. The path may name either file.
   std::optional<QString> exportTo(const QString& path) const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void loadChart();
   void fitToScreen();

@@ -196,7 +196,7 @@ class HistoryWindowTest : public QObject {
     QFETCH(QSize, room);
     Program p;
     p.start();
-    playTurns(p, 3);
+    playTurns(p, 12);
     press(p, Window::Main, Qt::Key_F8);
     QWidget* window = p.window(Window::History);
     QVERIFY(window->minimumSizeHint().width() <= room.width());
