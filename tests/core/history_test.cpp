@@ -239,6 +239,8 @@ struct DeedCase {
   std::vector<HistoryEntry> entries;
 };
 
+void PrintTo(const DeedCase& c, std::ostream* out) { *out << c.name; }
+
 class OneDeed : public GameTest, public ::testing::WithParamInterface<DeedCase> {};
 
 // Visits a country with the mood the die gives and clicks one of its treaty boxes.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "core/endings.h"
@@ -110,6 +111,8 @@ struct EndingCase {
   std::function<void(Game&)> end;
   bool opens;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
 
 class HistoryOverTheEnd : public test::GameTest,
                           public ::testing::WithParamInterface<EndingCase> {};
