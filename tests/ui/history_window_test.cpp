@@ -125,6 +125,25 @@ class HistoryWindowTest : public QObject {
     QVERIFY(p.diceSpent());
   }
 
+  void f8IsInertWhileAnotherChildWindowIsUp() {
+    Program p;
+    p.start();
+    press(p, Window::Main, Qt::Key_F1);
+    QVERIFY(p.visible(Window::Help));
+    press(p, Window::Main, Qt::Key_F8);
+    press(p, Window::Help, Qt::Key_F8);
+    QVERIFY(!p.visible(Window::History));
+    QVERIFY(!p.game().window(Window::History).shown);
+    p.click(Window::Help, "Command1");
+    press(p, Window::Main, Qt::Key_F8);
+    QVERIFY(p.visible(Window::History));
+    // And every other item waits while the history is up.
+    press(p, Window::History, Qt::Key_F1);
+    press(p, Window::Main, Qt::Key_F5);
+    QVERIFY(!p.visible(Window::Help));
+    QCOMPARE(p.game().state.month, 1);
+  }
+
   // From wherever the keyboard is in the window, Tab and Shift+Tab reach "ОК" within a few
   // presses; arrow keys stay in the table; Escape and Alt with the mnemonic close the window.
   void theKeyboardMovesThroughAndLeaves_data() {
