@@ -60,7 +60,8 @@ class HistoryChartView final : public QChartView {
     c->legend()->setAlignment(Qt::AlignBottom);
 
     auto* turnAxis = new QValueAxis;
-    turnAxis->setRange(0, std::max(data.turns, 1));
+    // A little room beyond the first and last turns, so their dots and markers show whole.
+    turnAxis->setRange(-0.4, std::max(data.turns, 1) + 0.4);
     turnAxis->setLabelFormat("%d");
     turnAxis->setTickType(QValueAxis::TicksDynamic);
     turnAxis->setTickAnchor(0);
