@@ -3,11 +3,13 @@
 // dense screens; it opens over the ending windows; "Сохранить..." writes a PNG and a CSV, both
 // or neither; the chart's data is what the game did; and the points label explains the last turn.
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include "diplomacy/diplomacy.h"
@@ -319,6 +321,30 @@ class HistoryWindowTest : public QObject {
                      "+100 Завоевание: Эстония"));
     QCOMPARE(data.zeroName, QString("0: отставка"));
     QCOMPARE(data.victoryName, QString("1000: победа"));
+  }
+
+  // The pointer anywhere in a turn's column of the plot, not only on a marker, is told that
+  // turn; the tip stays while the pointer moves within the column.
+  void thePointerOverATurnIsToldIt() {
+    Program p;
+    p.start();
+    playTurns(p, 2);
+    press(p, Window::Main, Qt::Key_F8);
+    auto* chart = qobject_cast<QGraphicsView*>(p.control(Window::History, "historyChart"));
+    QVERIFY(chart);
+    QTRY_VERIFY(chart->isVisible());
+    // The plot spans the middle of the view; turn 1 of 0 to 2 lies in its middle, high above
+    // every line.
+    const QPoint middle(chart->width() / 2, chart->height() / 4);
+    QTest::mouseMove(chart->viewport(), middle);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString expected =
+        "Ход 1: 2001-01 → 2001-02\nОчки: 190\nРабота оппозиции: −2\nОценка одобрения: 98\n"
+        "Войска: 2";
+    QCOMPARE(QToolTip::text(), expected);
+    QTest::mouseMove(chart->viewport(), middle + QPoint(3, 20));
+    QCOMPARE(QToolTip::text(), expected);
+    QVERIFY(p.diceSpent());
   }
 
   // Anarchy changes the government too, and the chart marks it.
