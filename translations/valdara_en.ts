@@ -1030,8 +1030,8 @@
         <translation>more than one window is open over the main window</translation>
     </message>
     <message>
-        <source>рядом с окном конца игры может быть открыто только окно ООН</source>
-        <translation>only the UN window may be open beside an end-of-game window</translation>
+        <source>рядом с окном конца игры может быть открыто только окно ООН или истории</source>
+        <translation>only the UN or history window may be open beside an end-of-game window</translation>
     </message>
     <message>
         <source>окно улучшения открыто без окна правительства</source>
@@ -1044,6 +1044,10 @@
     <message>
         <source>недоступным бывает только главное окно и окно правительства</source>
         <translation>only the main window and the government window can be unusable</translation>
+    </message>
+    <message>
+        <source>окно конца игры недоступно ровно тогда, когда над ним открыта история</source>
+        <translation>an end-of-game window is unusable exactly while the history is open over it</translation>
     </message>
     <message>
         <source>окно победы называет другого игрока</source>
@@ -1306,10 +1310,6 @@
         <translation>Income from the lands of %1</translation>
     </message>
     <message>
-        <source>Смена правительства на:%1</source>
-        <translation>Change of government to: %1</translation>
-    </message>
-    <message>
         <source>Улучшение правительства: %1</source>
         <translation>Government improved: %1</translation>
     </message>
@@ -1442,18 +1442,6 @@
         <translation>1000: victory</translation>
     </message>
     <message>
-        <source>%1 (справа)</source>
-        <translation>%1 (right)</translation>
-    </message>
-    <message>
-        <source>Ход %1</source>
-        <translation>Turn %1</translation>
-    </message>
-    <message>
-        <source>Не удалось записать картинку «%1».</source>
-        <translation>Could not write the picture “%1”.</translation>
-    </message>
-    <message>
         <source>Не удалось записать таблицу «%1»: %2.</source>
         <translation>Could not write the table “%1” (the system says: %2).</translation>
     </message>
@@ -1478,8 +1466,60 @@
         <translation>History chart</translation>
     </message>
     <message>
-        <source>Очки, работа оппозиции, оценка одобрения и войска по ходам; те же числа в таблице ниже.</source>
-        <translation>Points, opposition, approval rating and troops by turn; the same figures are in the table below.</translation>
+        <source>Начало: %1 очков</source>
+        <translation>Start: %1 points</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2</source>
+        <translation>Turn %1: %2</translation>
+    </message>
+    <message>
+        <source>Ходов ещё не было: после первого хода здесь появятся линии.</source>
+        <translation>No turns yet: the lines appear here after the first turn.</translation>
+    </message>
+    <message>
+        <source>Очки, работа оппозиции, оценка одобрения и войска по ходам на одной оси; те же числа в таблице ниже.</source>
+        <translation>Points, opposition work, approval rating and troops by turn on one axis; the same numbers are in the table below.</translation>
+    </message>
+    <message>
+        <source>Смена правительства на: %1</source>
+        <translation>Change of government to: %1</translation>
+    </message>
+    <message>
+        <source>…и ещё %1: в окне «История» (F8)</source>
+        <translation>…and %1 more: in the History window (F8)</translation>
+    </message>
+    <message>
+        <source>Месяцы</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Tab переходит между графиком, таблицей и кнопками; Escape или «ОК» закрывает окно.</source>
+        <translation>Tab moves between the chart, the table and the buttons; Escape or “OK” closes the window.</translation>
+    </message>
+    <message>
+        <source>&amp;ОК</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Закрывает окно (Escape).</source>
+        <translation>Closes the window (Escape).</translation>
+    </message>
+    <message>
+        <source>Изменить размер окна</source>
+        <translation>Resize the window</translation>
+    </message>
+    <message>
+        <source>Ходов ещё не было.</source>
+        <translation>No turns yet.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать картинку «%1»: %2.</source>
+        <translation>Could not write the picture “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Уже есть: %1. Заменить?</source>
+        <translation>Already there: %1. Replace?</translation>
     </message>
 </context>
 </TS>

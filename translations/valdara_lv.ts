@@ -1032,8 +1032,8 @@
         <translation>virs galvenā loga atvērts vairāk nekā viens logs</translation>
     </message>
     <message>
-        <source>рядом с окном конца игры может быть открыто только окно ООН</source>
-        <translation>blakus spēles beigu logam var būt atvērts tikai ANO logs</translation>
+        <source>рядом с окном конца игры может быть открыто только окно ООН или истории</source>
+        <translation>blakus spēles beigu logam var būt atvērts tikai ANO vai vēstures logs</translation>
     </message>
     <message>
         <source>окно улучшения открыто без окна правительства</source>
@@ -1046,6 +1046,10 @@
     <message>
         <source>недоступным бывает только главное окно и окно правительства</source>
         <translation>nepieejams var būt tikai galvenais logs un valdības logs</translation>
+    </message>
+    <message>
+        <source>окно конца игры недоступно ровно тогда, когда над ним открыта история</source>
+        <translation>spēles beigu logs ir nepieejams tieši tad, kad virs tā atvērta vēsture</translation>
     </message>
     <message>
         <source>окно победы называет другого игрока</source>
@@ -1308,10 +1312,6 @@
         <translation>Ienākumi no zemēm: %1</translation>
     </message>
     <message>
-        <source>Смена правительства на:%1</source>
-        <translation>Valdības maiņa uz: %1</translation>
-    </message>
-    <message>
         <source>Улучшение правительства: %1</source>
         <translation>Valdības uzlabojums: %1</translation>
     </message>
@@ -1444,18 +1444,6 @@
         <translation>1000: uzvara</translation>
     </message>
     <message>
-        <source>%1 (справа)</source>
-        <translation>%1 (pa labi)</translation>
-    </message>
-    <message>
-        <source>Ход %1</source>
-        <translation>Gājiens %1</translation>
-    </message>
-    <message>
-        <source>Не удалось записать картинку «%1».</source>
-        <translation>Neizdevās ierakstīt attēlu „%1”.</translation>
-    </message>
-    <message>
         <source>Не удалось записать таблицу «%1»: %2.</source>
         <translation>Neizdevās ierakstīt tabulu „%1” (sistēmas ziņojums: %2).</translation>
     </message>
@@ -1480,8 +1468,60 @@
         <translation>Vēstures grafiks</translation>
     </message>
     <message>
-        <source>Очки, работа оппозиции, оценка одобрения и войска по ходам; те же числа в таблице ниже.</source>
-        <translation>Punkti, opozīcija, atbalsts un armija pa gājieniem; tie paši skaitļi ir tabulā zemāk.</translation>
+        <source>Начало: %1 очков</source>
+        <translation>Sākums: %1 punkti</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2</source>
+        <translation>Gājiens %1: %2</translation>
+    </message>
+    <message>
+        <source>Ходов ещё не было: после первого хода здесь появятся линии.</source>
+        <translation>Gājienu vēl nav bijis: līnijas šeit parādīsies pēc pirmā gājiena.</translation>
+    </message>
+    <message>
+        <source>Очки, работа оппозиции, оценка одобрения и войска по ходам на одной оси; те же числа в таблице ниже.</source>
+        <translation>Punkti, opozīcija, atbalsts un armija pa gājieniem uz vienas ass; tie paši skaitļi ir tabulā zemāk.</translation>
+    </message>
+    <message>
+        <source>Смена правительства на: %1</source>
+        <translation>Valdības maiņa uz: %1</translation>
+    </message>
+    <message>
+        <source>…и ещё %1: в окне «История» (F8)</source>
+        <translation>…un vēl %1: logā „Vēsture” (F8)</translation>
+    </message>
+    <message>
+        <source>Месяцы</source>
+        <translation>Mēneši</translation>
+    </message>
+    <message>
+        <source>Tab переходит между графиком, таблицей и кнопками; Escape или «ОК» закрывает окно.</source>
+        <translation>Tab pārvietojas starp grafiku, tabulu un pogām; Escape vai „Labi” aizver logu.</translation>
+    </message>
+    <message>
+        <source>&amp;ОК</source>
+        <translation>&amp;Labi</translation>
+    </message>
+    <message>
+        <source>Закрывает окно (Escape).</source>
+        <translation>Aizver logu (Escape).</translation>
+    </message>
+    <message>
+        <source>Изменить размер окна</source>
+        <translation>Mainīt loga izmēru</translation>
+    </message>
+    <message>
+        <source>Ходов ещё не было.</source>
+        <translation>Gājienu vēl nav bijis.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать картинку «%1»: %2.</source>
+        <translation>Neizdevās ierakstīt attēlu „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Уже есть: %1. Заменить?</source>
+        <translation>Jau ir: %1. Aizstāt?</translation>
     </message>
 </context>
 </TS>

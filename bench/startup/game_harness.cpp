@@ -6,6 +6,8 @@
 //   game_harness memory     opens every window once, each until it is on screen, then reports
 //                           "peak KIB"; then opens the chooser again and reports "again NS",
 //                           the time until it is on screen.
+//   game_harness memory-but-history
+//                           the same without the history window, which alone loads Qt Charts.
 #include <QAbstractButton>
 #include <QCoreApplication>
 
@@ -37,37 +39,39 @@ void openAgain(ui::Controller& c) {
 
 // Shows window `id` and every later one in turn, each over the main window until it is on
 // screen, then hides it again; as a player would meet them, one at a time.
-void openFrom(ui::Controller& c, int id) {
+void openFrom(ui::Controller& c, int id, bool history) {
   if (id > kWindowCount) {
     startup::report("peak", startup::peakMemoryKib());
     openAgain(c);
     return;
   }
-  if (c.game().windows[id].shown) return openFrom(c, id + 1);
+  if (c.game().windows[id].shown || (!history && id == index(Window::History)))
+    return openFrom(c, id + 1, history);
   c.game().windows[id].shown = true;
   c.refresh();
-  startup::whenOnScreen(c.existing(static_cast<Window>(id)), [&c, id] {
+  startup::whenOnScreen(c.existing(static_cast<Window>(id)), [&c, id, history] {
     c.game().windows[id].shown = false;
     c.refresh();
-    openFrom(c, id + 1);
+    openFrom(c, id + 1, history);
   });
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const bool memory = argc > 1 && std::strcmp(argv[1], "memory") == 0;
+  const bool butHistory = argc > 1 && std::strcmp(argv[1], "memory-but-history") == 0;
+  const bool memory = butHistory || (argc > 1 && std::strcmp(argv[1], "memory") == 0);
   int gameArgc = 1;  // the game's own command line is empty, as when a player starts it
-  return ui::runGame(gameArgc, argv, [memory](ui::Controller& c) {
-    startup::whenOnScreen(c.existing(Window::Start), [&c, memory] {
+  return ui::runGame(gameArgc, argv, [memory, butHistory](ui::Controller& c) {
+    startup::whenOnScreen(c.existing(Window::Start), [&c, memory, butHistory] {
       startup::report("dialog", startup::now());
-      startup::afterPlayerPause([&c, memory] {
+      startup::afterPlayerPause([&c, memory, butHistory] {
         auto* ok = c.existing(Window::Start)->findChild<QAbstractButton*>("Command1");
         startup::report("ok", startup::now());
         ok->click();
-        startup::whenOnScreen(c.existing(Window::Main), [&c, memory] {
+        startup::whenOnScreen(c.existing(Window::Main), [&c, memory, butHistory] {
           startup::report("main", startup::now());
-          if (memory) openFrom(c, 1);
+          if (memory) openFrom(c, 1, !butHistory);
           else QCoreApplication::exit(0);
         });
       });

@@ -117,17 +117,24 @@ int main(int argc, char* argv[]) {
   row("exec to start dialog on screen", g.toDialog, b.toDialog);
   row("\"ОК\" to main window on screen", g.toMain, b.toMain);
 
-  std::vector<double> peakGame, peakBare, openedAgain;
+  // With and without the history, which alone loads Qt Charts: goals 1.50 and 1.30 times the
+  // bare program.
+  std::vector<double> peakGame, peakButHistory, peakBare, openedAgain;
   for (int i = 0; i < 5; ++i) {
     long long started = 0;
     const auto played = run(game, "memory", started);
     peakGame.push_back(played.at("peak"));
     openedAgain.push_back(played.at("again") / 1e6);
+    peakButHistory.push_back(run(game, "memory-but-history", started).at("peak"));
     peakBare.push_back(run(bare, "memory", started).at("peak"));
   }
-  std::printf("peak memory (VmHWM), every window opened once: game %.0f KiB, bare Qt %.0f KiB,"
-              " ratio %.3f\n",
-              median(peakGame), median(peakBare), median(peakGame) / median(peakBare));
+  const auto peakRow = [&](const char* which, const std::vector<double>& peak) {
+    std::printf("peak memory (VmHWM), %s opened once: game %.0f KiB, bare Qt %.0f KiB,"
+                " ratio %.3f\n",
+                which, median(peak), median(peakBare), median(peak) / median(peakBare));
+  };
+  peakRow("every window", peakGame);
+  peakRow("every window but the history", peakButHistory);
   std::printf("the chooser opened again, until on screen: %.2f ms\n", median(openedAgain));
   return 0;
 }

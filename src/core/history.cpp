@@ -1,5 +1,7 @@
 #include "core/history.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 
 namespace valdara {
@@ -54,6 +56,60 @@ void addPoints(Game& game, Cause cause, long long points, int subject, int rung)
 
 void recordHappening(Game& game, Cause cause, int subject, int rung) {
   addPoints(game, cause, 0, subject, rung);
+}
+
+void foldDeed(Game& game, std::size_t first, std::optional<Cause> headline) {
+  std::vector<HistoryEntry>& entries = game.history.entries;
+  if (entries.size() <= first) return;
+  const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(first);
+  auto head = begin;
+  if (headline)
+    head = std::find_if(begin, entries.end(),
+                        [&](const HistoryEntry& e) { return e.cause == *headline; });
+  if (head != entries.end()) std::rotate(begin, head, head + 1);
+  // In place: a turn's entries never wait for memory.
+  std::size_t kept = first;
+  for (std::size_t i = first; i < entries.size(); ++i) {
+    HistoryEntry e = entries[i];
+    const auto same = std::find_if(begin, entries.begin() + static_cast<std::ptrdiff_t>(kept),
+                                   [&](const HistoryEntry& k) {
+                                     return k.cause == e.cause && k.subject == e.subject &&
+                                            k.rung == e.rung;
+                                   });
+    if (same != entries.begin() + static_cast<std::ptrdiff_t>(kept)) {
+      same->points += e.points;
+      continue;
+    }
+    e.part = kept != first;
+    entries[kept++] = e;
+  }
+  entries.resize(kept);
+}
+
+long long Deed::points() const { return sumOfPoints(entries); }
+
+std::vector<Deed> deedsOf(std::span<const HistoryEntry> entries) {
+  std::vector<Deed> deeds;
+  for (std::size_t i = 0; i < entries.size();) {
+    std::size_t end = i + 1;
+    while (end < entries.size() && entries[end].part) ++end;
+    deeds.push_back({entries.subspan(i, end - i)});
+    i = end;
+  }
+  return deeds;
+}
+
+void recordAnswerToTheTurn(Game& game) {
+  History& h = game.history;
+  if (h.turns.empty()) return;
+  TurnRecord& turn = h.turns.back();
+  const GameState& s = game.state;
+  turn.entriesEnd = static_cast<std::uint32_t>(h.entries.size());
+  turn.points = s.points;
+  turn.opposition = s.opposition;
+  turn.approval = s.approval;
+  turn.troops = s.troops;
+  turn.stability = s.stability;
 }
 
 void recordTurn(Game& game, TurnKind kind, Government government, std::uint8_t warnings,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct HistoryEntry {
   Cause cause = Cause::Base;
   std::uint8_t subject = 0;
   std::uint8_t rung = 0;
+  // Set off by the deed of the nearest entry before it that is not a part (see foldDeed).
+  bool part = false;
 
   bool operator==(const HistoryEntry&) const = default;
 };
@@ -104,6 +107,21 @@ long long sumOfPoints(std::span<const HistoryEntry> entries);
 void addPoints(Game& game, Cause cause, long long points, int subject = 0, int rung = 0);
 // Writes down a happening that moves no points.
 void recordHappening(Game& game, Cause cause, int subject = 0, int rung = 0);
+// A rule may run inside another, even inside itself, so one deed of the player (or one event)
+// can write the same happening twice. The history keeps what the player experienced: the
+// entries written since `first` become one deed, its headline (the first entry of cause
+// `headline`, or the first entry) and then each other happening once, with the points of all
+// its runs, marked as parts.
+void foldDeed(Game& game, std::size_t first, std::optional<Cause> headline = std::nullopt);
+// The deeds of a list of entries: each headline with the parts that follow it.
+struct Deed {
+  std::span<const HistoryEntry> entries;  // the headline first
+  long long points() const;
+};
+std::vector<Deed> deedsOf(std::span<const HistoryEntry> entries);
+// A window the turn brought up is part of that turn: once the player has answered it, the
+// turn's record takes the answer's entries and the figures as they now stand.
+void recordAnswerToTheTurn(Game& game);
 // Closes the turn: its figures as the game now shows them, and what it brought.
 void recordTurn(Game& game, TurnKind kind, Government government, std::uint8_t warnings,
                 std::uint8_t endings);

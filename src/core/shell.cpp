@@ -62,15 +62,42 @@ bool closeAbout(Game& game) {
   return true;
 }
 
+namespace {
+
+constexpr Window kEndingWindows[] = {Window::Victory, Window::Resignation};
+
+// Once the game is over, the history is the one thing left to look at: it opens over the ending
+// windows while they are all that is up, and they wait beneath it.
+bool onlyEndingsAreUp(const Game& game) {
+  if (!isEndingUp(game)) return false;
+  for (int i = 0; i < kWindowCount; ++i) {
+    const Window w = static_cast<Window>(i + 1);
+    const WindowState& state = game.window(w);
+    const bool ending = w == Window::Victory || w == Window::Resignation;
+    if (state.shown && w != Window::Main && (!ending || !state.enabled)) return false;
+  }
+  return !game.quit;
+}
+
+}  // namespace
+
 bool openHistory(Game& game) {
-  if (!isUsable(game, Window::Main)) return false;
-  openChild(game, Window::History);
+  if (isUsable(game, Window::Main)) {
+    openChild(game, Window::History);
+    return true;
+  }
+  if (!onlyEndingsAreUp(game)) return false;
+  showWindow(game, Window::History);
+  for (Window w : kEndingWindows)
+    if (game.window(w).shown) game.window(w).enabled = false;
   return true;
 }
 
 bool closeHistory(Game& game) {
   if (!isUsable(game, Window::History)) return false;
   closeChild(game, Window::History);
+  for (Window w : kEndingWindows)
+    if (game.window(w).shown) game.window(w).enabled = true;
   return true;
 }
 

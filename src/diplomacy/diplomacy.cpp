@@ -124,7 +124,9 @@ bool clickTreatyBox(Game& game, Country country, Rung rung) {
   const TreatyBox& box = game.box(country, rung);
   if (!box.enabled || !hasRule(country, rung)) return false;
   const BoxValue next = box.value == BoxValue::Ticked ? BoxValue::Unticked : BoxValue::Ticked;
+  const std::size_t deed = game.history.entries.size();
   setTreatyBox(game, country, rung, next);
+  foldDeed(game, deed);
   return true;
 }
 

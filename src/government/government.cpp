@@ -99,14 +99,15 @@ bool acceptGovernment(Game& game) {
   GameState& s = game.state;
   GovernmentProfile& g = game.government;
   closeChild(game, Window::Government);
-  // Pressing "Закрыть" on a fixed choice gives the cost back first: one entry, the net change.
-  const long long refund = g.acceptCaption == kChoiceFixedCaption ? kChangeCost : 0;
+  // Pressing "Закрыть" on a fixed choice gives the cost back first, so it changes nothing.
+  const bool wasFixed = g.acceptCaption == kChoiceFixedCaption;
   g.formButtonsEnabled = false;
   g.acceptCaption = kChoiceFixedCaption;
   g.improveEnabled = false;
   s.governmentName = g.selectedGovernment;
-  addPoints(game, Cause::GovernmentAccepted, refund - kChangeCost,
-            static_cast<int>(governmentNamed(g.selectedGovernment)));
+  if (!wasFixed)
+    addPoints(game, Cause::GovernmentAccepted, -kChangeCost,
+              static_cast<int>(governmentNamed(g.selectedGovernment)));
   s.newsLine = game.text("Смена правительства на:") + game.text(g.selectedGovernment) + ".";
   s.troops = g.militaryRating;
   return true;

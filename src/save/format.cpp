@@ -72,6 +72,8 @@ Json written(const HistoryEntry& e) {
     case Subject::Government: entry["government"] = kGovernmentNames[e.subject]; break;
     case Subject::Rating: entry["rating"] = kRatingNames[e.subject]; break;
   }
+  // Written only where true: files of games before deeds were folded have no parts.
+  if (e.part) entry["part"] = true;
   return entry;
 }
 
@@ -397,6 +399,7 @@ void readEntries(const Json& list, const std::string& where, std::vector<History
       case Subject::Rating: subject = e.oneOf("rating", kRatingNames); break;
     }
     entry.subject = static_cast<std::uint8_t>(subject);
+    if (e.json().contains("part")) entry.part = e.flag("part");
     out.push_back(entry);
   }
 }

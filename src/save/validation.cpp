@@ -63,7 +63,7 @@ void checkWindows(const Game& g, Verdict& v) {
   for (Window w : kMainChildren) {
     if (!shown(w)) continue;
     ++children;
-    if (w != Window::Un) onlyUnBesideEnding = false;
+    if (w != Window::Un && w != Window::History) onlyUnBesideEnding = false;
   }
   v.need(shown(Window::Start) == !started,
          "стартовое окно должно быть открыто ровно до начала игры");
@@ -79,15 +79,20 @@ void checkWindows(const Game& g, Verdict& v) {
   }
   v.need(children <= 1, "над главным окном открыто больше одного окна");
   v.need(!endingUp || onlyUnBesideEnding,
-         "рядом с окном конца игры может быть открыто только окно ООН");
+         "рядом с окном конца игры может быть открыто только окно ООН или истории");
   v.need(!shown(Window::Improvement) || shown(Window::Government),
          "окно улучшения открыто без окна правительства");
   v.need(g.window(Window::Government).enabled == !shown(Window::Improvement),
          "окно правительства должно быть недоступно ровно тогда, когда открыто окно улучшения");
   for (int w = 1; w <= kWindowCount; ++w) {
     const auto id = static_cast<Window>(w);
-    if (id != Window::Main && id != Window::Government)
+    const bool ending = id == Window::Victory || id == Window::Resignation;
+    if (id != Window::Main && id != Window::Government && !ending)
       v.need(g.windows[w].enabled, "недоступным бывает только главное окно и окно правительства");
+    // The history opened after the end waits over the ending windows.
+    if (ending && g.windows[w].shown)
+      v.need(g.windows[w].enabled == !shown(Window::History),
+             "окно конца игры недоступно ровно тогда, когда над ним открыта история");
   }
   if (shown(Window::Victory))
     v.need(g.victory.playerName == g.playerName, "окно победы называет другого игрока");

@@ -18,11 +18,13 @@ void spyCaughtInPoland(Game& game) {
   appendNews(game, "К сожалению в Польше поймали вашего шпиона => отношения сильно портятся!");
   game.state.opposition -= 1;
   game.country(Country::Poland).attitude = kPolandAttitudeAfterSpy;
+  const std::size_t deed = game.history.entries.size();
   // Clearing a ticked box runs its treaty rule at once, with the attitude just set.
   setTreatyBox(game, Country::Poland, Rung::Friendship, BoxValue::Unticked);
   setTreatyBox(game, Country::Poland, Rung::Union, BoxValue::Unticked);
   setTreatyBox(game, Country::Poland, Rung::Unification, BoxValue::Unticked);
   addPoints(game, Cause::SpyCaught, -40);
+  foldDeed(game, deed, Cause::SpyCaught);
 }
 
 void riots(Game& game) {

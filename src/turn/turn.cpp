@@ -12,7 +12,6 @@ namespace valdara {
 
 namespace {
 
-constexpr long long kMonthWrap = 12;
 constexpr long long kPointsBase = -20;
 constexpr long long kStabilityBase = -15;
 constexpr long long kVictoryPoints = 1000;
@@ -57,7 +56,6 @@ bool endTurn(Game& game, TurnKind kind) {
   GameState& s = game.state;
   GovernmentProfile& g = game.government;
 
-  // A year has eleven turns: month 12 is never shown, it wraps to 1 at once.
   s.month += 1;
   if (s.month == kMonthWrap) {
     s.month = 1;

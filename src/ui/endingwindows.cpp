@@ -8,6 +8,7 @@
 #include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/historywindow.h"
 #include "ui/language.h"
 
 namespace valdara::ui {
@@ -34,6 +35,7 @@ VictoryWindow::VictoryWindow(Controller& c)
   auto* ok = makeButton(w, "Command1", "ОК", twips(1320, 3840, 1815, 495));
   connect(ok, &QPushButton::clicked, this,
           [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Victory); }); });
+  openHistoryOnF8(this, c);
   // The keyboard waits on the window, not on the button that ends the game: a Space meant for
   // the window before must not end it unread. Tab reaches the button.
   harmlessFocus()->setFocus();
@@ -63,6 +65,7 @@ ResignationWindow::ResignationWindow(Controller& c)
   auto* quit = makeButton(w, "Command1", "Покинуть игру...", twips(1320, 1080, 1935, 375));
   connect(quit, &QPushButton::clicked, this,
           [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Resignation); }); });
+  openHistoryOnF8(this, c);
   harmlessFocus()->setFocus();
 }
 

@@ -19,22 +19,26 @@ namespace valdara::ui {
 
 inline constexpr int kChartLines = 4;  // points, opposition, approval, troops
 
+// Everything the chart shows, worked out by the window (historychartdata.h), so the chart only
+// draws. All four lines share one axis and its one zero; x is the turn's number, 0 the start.
 struct HistoryChartData {
-  QStringList dates;  // one a turn: "2.2001"
-  // x is the turn's number, from 1; y the figure after that turn.
+  int turns = 0;  // turns played; the turn axis runs from 0 to at least 1
+  // The points start at x 0 with the score before the first turn; the other figures from turn 1.
   std::array<QList<QPointF>, kChartLines> lines;
   QStringList lineNames;
   std::array<QColor, kChartLines> lineColours;
-  // Turns where the player's deeds or the UN changed the game, and what happened.
+  // Turns where the player's deeds, anarchy or the UN changed the game, and what happened;
+  // drawn on the points line.
   QList<QPair<int, QString>> markers;
+  // What the pointer over turn x (index x, from 0) is told: the turn, its figures, its deeds.
+  QStringList turnTips;
+  QString note;          // said over the chart while there is nothing to draw but the start
   QString chartName;     // what a screen reader calls the chart
   QString chartDescription;
   QString markerName;    // "События"
   QString zeroName;      // the line below which the game is lost
   QString victoryName;   // the line at which it is won
   QString turnAxis;      // "Ход"
-  QString rightAxisName; // "%1 (справа)": the legend's name of a line on the right axis
-  QString turnWord;      // the tool tip's "Ход %1"
   QColor background;
   QColor foreground;
   QColor victoryColour;

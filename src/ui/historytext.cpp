@@ -1,8 +1,8 @@
 #include "ui/historytext.h"
 
-
 #include "diplomacy/countries.h"
 #include "government/government.h"
+#include "turn/turn.h"
 #include "ui/language.h"
 #include "war/fronts.h"
 
@@ -21,6 +21,9 @@ QString landName(int front) {
 const char* const kRatingNames[] = {"Дипломатия", "Военное положение", "Счастье граждан",
                                     "Образование", "Богатства страны"};
 
+// A busy turn's tool tip stops here, so it never runs down the whole screen.
+constexpr int kTipLines = 12;
+
 }  // namespace
 
 QString describeEntry(const HistoryEntry& e) {
@@ -36,7 +39,7 @@ QString describeEntry(const HistoryEntry& e) {
     case Cause::Anarchy: return translated("Анархия");
     case Cause::Income: return translated("Доход с земель: %1").arg(landName(e.subject));
     case Cause::GovernmentAccepted:
-      return translated("Смена правительства на:%1")
+      return translated("Смена правительства на: %1")
           .arg(translated(nameOf(static_cast<Government>(e.subject))));
     case Cause::Improvement:
       return translated("Улучшение правительства: %1").arg(translated(kRatingNames[e.subject]));
@@ -56,13 +59,25 @@ QString describeEntry(const HistoryEntry& e) {
 }
 
 QString signedPoints(long long points) {
-  // A true minus sign: a hyphen reads as a dash beside the words.
-  if (points < 0) return QString(QChar(0x2212)) + QString::number(-points);
-  return points > 0 ? "+" + QString::number(points) : QStringLiteral("0");
+  return points > 0 ? "+" + QString::number(points) : figureText(points);
 }
 
-QString turnDate(const TurnRecord& turn) {
-  return QString::number(turn.month) + "." + QString::number(turn.year);
+QString figureText(long long value) {
+  // A true minus sign: a hyphen reads as a dash beside the words.
+  if (value < 0) return QString(QChar(0x2212)) + QString::number(-value);
+  return QString::number(value);
+}
+
+QString monthText(long long month, long long year) {
+  return QStringLiteral("%1-%2").arg(year).arg(month, 2, 10, QChar('0'));
+}
+
+QString turnDate(const TurnRecord& turn) { return monthText(turn.month, turn.year); }
+
+QString turnMonths(const TurnRecord& turn) {
+  const bool newYear = turn.month == 1;
+  return monthText(newYear ? kMonthWrap - 1 : turn.month - 1, newYear ? turn.year - 1 : turn.year) +
+         QString::fromUtf8(" → ") + turnDate(turn);
 }
 
 QStringList figureNames() {
@@ -70,10 +85,17 @@ QStringList figureNames() {
           translated("Войска")};
 }
 
+QString deedText(const Deed& deed) {
+  QString text = signedPoints(deed.points()) + " " + describeEntry(deed.entries.front());
+  if (deed.entries.size() == 1) return text;
+  QStringList parts;
+  for (const HistoryEntry& e : deed.entries) parts << signedPoints(e.points) + " " + describeEntry(e);
+  return text + " (" + parts.join(", ") + ")";
+}
+
 QStringList breakdownLines(const History& history, std::size_t turn) {
   QStringList lines;
-  for (const HistoryEntry& e : entriesOf(history, turn))
-    lines << signedPoints(e.points) + " " + describeEntry(e);
+  for (const Deed& deed : deedsOf(entriesOf(history, turn))) lines << deedText(deed);
   return lines;
 }
 
@@ -83,9 +105,13 @@ QString lastTurnBreakdown(const History& history) {
   const TurnRecord& turn = history.turns[last];
   const long long before = turn.points - pointsChange(history, last);
   QString text = translated("Очки за ход %1: %2 → %3 (%4)")
-                     .arg(turnDate(turn), QString::number(before), QString::number(turn.points),
+                     .arg(turnMonths(turn), figureText(before), figureText(turn.points),
                           signedPoints(pointsChange(history, last)));
-  for (const QString& line : breakdownLines(history, last)) text += "\n" + line;
+  const QStringList lines = breakdownLines(history, last);
+  const int shown = lines.size() > kTipLines ? kTipLines - 1 : static_cast<int>(lines.size());
+  for (int i = 0; i < shown; ++i) text += "\n" + lines[i];
+  if (shown < lines.size())
+    text += "\n" + translated("…и ещё %1: в окне «История» (F8)").arg(lines.size() - shown);
   return text;
 }
 

@@ -70,6 +70,7 @@ bool acceptSummons(Game& game) {
   enableMain(game);
   game.window(Window::Un).shown = false;
   game.state.conquests = kConquestsAfterSummons;
+  const std::size_t deed = game.history.entries.size();
   // Clearing a box that is not clear runs its treaty rule at once, with today's attitude.
   setTreatyBox(game, Country::Russia, Rung::Union, BoxValue::Unticked);
   setTreatyBox(game, Country::Russia, Rung::Unification, BoxValue::Unticked);
@@ -80,6 +81,8 @@ bool acceptSummons(Game& game) {
   game.country(Country::Usa).attitude = kAttitudeAfterSummons;
   addPoints(game, Cause::UnSummons, -kSummonsCost);
   appendNews(game, kSummonsMessage);
+  foldDeed(game, deed, Cause::UnSummons);
+  recordAnswerToTheTurn(game);
   return true;
 }
 

@@ -30,6 +30,11 @@ using test::ScriptedDice;
 HistoryEntry entry(Cause cause, long long points, int subject = 0, int rung = 0) {
   return {points, cause, static_cast<std::uint8_t>(subject), static_cast<std::uint8_t>(rung)};
 }
+// An entry that the deed before it set off.
+HistoryEntry part(HistoryEntry e) {
+  e.part = true;
+  return e;
+}
 
 // The sum every turn of a new game adds: -20, the ratings 2+2+3+2+3, the opposition -2.
 const HistoryEntry kBase = entry(Cause::Base, -20);
@@ -97,18 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
                  TurnKind::Button,
                  {kBase, kNewRatings, kNewOpposition, entry(Cause::SpyCaught, -40)},
                  Government::Republic, kNewWarnings, 0},
-        // Clearing Poland's ticked friendship at attitude 70 grants it again, twice over.
-        TurnCase{"SpyWithPolishFriendship",
-                 [](Game& g, ScriptedDice& d) {
-                   g.box(Country::Poland, Rung::Friendship) = {BoxValue::Ticked, false};
-                   rolls(d, 1, 2);
-                 },
-                 TurnKind::Button,
-                 {kBase, kNewRatings, kNewOpposition,
-                  entry(Cause::TreatyGranted, 15, index(Country::Poland), index(Rung::Friendship)),
-                  entry(Cause::TreatyGranted, 15, index(Country::Poland), index(Rung::Friendship)),
-                  entry(Cause::SpyCaught, -40)},
-                 Government::Republic, kNewWarnings, 0},
         TurnCase{"Riots", [](Game&, ScriptedDice& d) { rolls(d, 2, 2); }, TurnKind::Button,
                  {kBase, kNewRatings, kNewOpposition, entry(Cause::Riots, -10)},
                  Government::Republic, kNewWarnings, 0},
@@ -173,21 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {entry(Cause::GovernmentAccepted, -10, static_cast<int>(Government::Democracy)),
                   kBase, entry(Cause::Ratings, 18), kNewOpposition},
                  Government::Democracy, kMilitaryWarning | kHappinessWarning, 0},
-        // Pressing "Закрыть" once the choice is fixed gives the cost back and takes it again.
-        TurnCase{"GovernmentAcceptedTwice",
-                 [](Game& g, ScriptedDice& d) {
-                   openGovernment(g);
-                   pickGovernment(g, Form::Monarchy);
-                   acceptGovernment(g);
-                   openGovernment(g);
-                   acceptGovernment(g);
-                   quiet(d);
-                 },
-                 TurnKind::Button,
-                 {entry(Cause::GovernmentAccepted, -10, static_cast<int>(Government::Monarchy)),
-                  entry(Cause::GovernmentAccepted, 0, static_cast<int>(Government::Monarchy)),
-                  kBase, entry(Cause::Ratings, 15), kNewOpposition},
-                 Government::Monarchy, kDiplomacyWarning | kEducationWarning, 0},
         TurnCase{"Improvement",
                  [](Game& g, ScriptedDice& d) {
                    g.state.approval = 151;
@@ -202,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {entry(Cause::Improvement, 0, 2), kBase, entry(Cause::Ratings, 13),
                   kNewOpposition},
                  Government::Republic, kNewWarnings, 0},
-        // Poland (attitude 71) grants friendship for 15; Belarus (50) refuses, and its box's
-        // rule runs twice, since the refusal clears the box the click ticked.
+        // Poland (attitude 71) grants friendship for 15; Belarus (50) refuses.
         TurnCase{"TreatiesGrantedAndRefused",
                  [](Game& g, ScriptedDice& d) {
                    for (Country c : {Country::Poland, Country::Belarus}) {
@@ -217,7 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  TurnKind::Button,
                  {entry(Cause::TreatyGranted, 15, index(Country::Poland), index(Rung::Friendship)),
-                  entry(Cause::TreatyRefused, 0, index(Country::Belarus), index(Rung::Friendship)),
                   entry(Cause::TreatyRefused, 0, index(Country::Belarus), index(Rung::Friendship)),
                   kBase, kNewRatings, kNewOpposition},
                  Government::Republic, kNewWarnings, 0},
@@ -255,24 +231,109 @@ INSTANTIATE_TEST_SUITE_P(
                  kNewWarnings, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The UN's verdict comes between turns: clearing the USA's friendship at attitude 74 grants it
-// again, twice over, before the summons costs its 20 points.
-TEST_F(GameTest, UnVerdictWaitsForTheNextTurn) {
+// One action of the player, or one event, and every entry the history then holds. A rule may
+// run inside another, even inside itself; the history shows each deed once, with its total.
+struct DeedCase {
+  const char* name;
+  std::function<void(Game&, ScriptedDice&)> act;
+  std::vector<HistoryEntry> entries;
+};
+
+void PrintTo(const DeedCase& c, std::ostream* out) { *out << c.name; }
+
+class OneDeed : public GameTest, public ::testing::WithParamInterface<DeedCase> {};
+
+// Visits a country with the mood the die gives and clicks one of its treaty boxes.
+void clickAfterVisit(Game& g, ScriptedDice& d, Country country, int mood, Rung rung) {
+  openDiplomacy(g);
+  d.push(3, mood);
+  visitCountry(g, country);
+  clickTreatyBox(g, country, rung);
+}
+
+TEST_P(OneDeed, IsWrittenOnceWithItsTotal) {
+  GetParam().act(game, dice);
+  EXPECT_EQ(game.history.entries, GetParam().entries);
+  EXPECT_EQ(sumOfPoints(game.history.entries), game.state.points - 200) << "the entries add up";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, OneDeed,
+    ::testing::Values(
+        // Belarus (50) refuses friendship; the refusal clears the box and runs its rule again.
+        DeedCase{"RefusedFriendship",
+                 [](Game& g, ScriptedDice& d) {
+                   clickAfterVisit(g, d, Country::Belarus, 3, Rung::Friendship);
+                 },
+                 {entry(Cause::TreatyRefused, 0, index(Country::Belarus),
+                        index(Rung::Friendship))}},
+        DeedCase{"RefusedUnion",
+                 [](Game& g, ScriptedDice& d) {
+                   g.country(Country::Estonia).attitude = 85;
+                   clickAfterVisit(g, d, Country::Estonia, 2, Rung::Union);
+                 },
+                 {entry(Cause::TreatyRefused, 0, index(Country::Estonia), index(Rung::Union))}},
+        DeedCase{"RefusedUnification",
+                 [](Game& g, ScriptedDice& d) {
+                   g.country(Country::Estonia).attitude = 100;
+                   clickAfterVisit(g, d, Country::Estonia, 3, Rung::Unification);
+                 },
+                 {entry(Cause::TreatyRefused, 0, index(Country::Estonia),
+                        index(Rung::Unification))}},
+        // Unticking a granted union on a day of mood 1 grants it again, twice over: 2 × 25.
+        DeedCase{"UntickingAGrantedUnion",
+                 [](Game& g, ScriptedDice& d) {
+                   g.country(Country::Estonia).attitude = 85;
+                   g.box(Country::Estonia, Rung::Union) = {BoxValue::Ticked, false};
+                   clickAfterVisit(g, d, Country::Estonia, 1, Rung::Union);
+                 },
+                 {entry(Cause::TreatyGranted, 50, index(Country::Estonia), index(Rung::Union))}},
+        // "Закрыть" once the choice is fixed gives the cost back as it takes it: nothing.
+        DeedCase{"CloseOnAFixedGovernment",
+                 [](Game& g, ScriptedDice&) {
+                   openGovernment(g);
+                   pickGovernment(g, Form::Communism);
+                   acceptGovernment(g);
+                   openGovernment(g);
+                   acceptGovernment(g);
+                 },
+                 {entry(Cause::GovernmentAccepted, -10, static_cast<int>(Government::Communism))}},
+        // Clearing Poland's ticked friendship at attitude 70 grants it again, twice over: the
+        // spy costs 40 and the friendship brings 2 × 15.
+        DeedCase{"SpyCaught",
+                 [](Game& g, ScriptedDice& d) {
+                   g.box(Country::Poland, Rung::Friendship) = {BoxValue::Ticked, false};
+                   rolls(d, 1, 2);
+                   endTurn(g, TurnKind::Button);
+                 },
+                 {kBase, kNewRatings, kNewOpposition, entry(Cause::SpyCaught, -40),
+                  part(entry(Cause::TreatyGranted, 30, index(Country::Poland),
+                             index(Rung::Friendship)))}},
+        // The verdict clears the USA's friendship at attitude 74, which grants it twice: 2 × 10.
+        DeedCase{"UnVerdict",
+                 [](Game& g, ScriptedDice& d) {
+                   g.state.conquests = 3;
+                   quiet(d);
+                   endTurn(g, TurnKind::Button);
+                   acceptSummons(g);
+                 },
+                 {kBase, kNewRatings, kNewOpposition, entry(Cause::UnSummons, -20),
+                  part(entry(Cause::TreatyGranted, 20, index(Country::Usa),
+                             index(Rung::Friendship)))}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The UN's verdict answers the turn that summoned the player: that turn's row takes it, with
+// the figures the main window shows once the window is gone.
+TEST_F(GameTest, UnVerdictBelongsToTheTurnThatSummoned) {
   game.state.conquests = 3;
   quietTurnDice();
   endTurn(game, TurnKind::Button);
   ASSERT_TRUE(acceptSummons(game));
-  const std::vector<HistoryEntry> expected = {
-      entry(Cause::TreatyGranted, 10, index(Country::Usa), index(Rung::Friendship)),
-      entry(Cause::TreatyGranted, 10, index(Country::Usa), index(Rung::Friendship)),
-      entry(Cause::UnSummons, -20)};
-  const auto pending = pendingEntries(game.history);
-  EXPECT_EQ(std::vector<HistoryEntry>(pending.begin(), pending.end()), expected);
-  EXPECT_EQ(game.state.points, game.history.turns.back().points + 10 + 10 - 20);
-  quietTurnDice();
-  endTurn(game, TurnKind::Button);
-  EXPECT_EQ(entriesOf(game.history, 1).size(), 6u);
-  EXPECT_EQ(sumOfPoints(entriesOf(game.history, 1)), pointsChange(game.history, 1));
+  EXPECT_TRUE(pendingEntries(game.history).empty());
+  EXPECT_EQ(game.history.turns.back().points, 190);
+  EXPECT_EQ(pointsChange(game.history, 0), -10);
+  EXPECT_EQ(deedsOf(entriesOf(game.history, 0)).size(), 4u);
+  EXPECT_EQ(deedsOf(entriesOf(game.history, 0)).back().points(), 0);
 }
 
 // A lost battle is written down; it moves no points.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
+#include "core/endings.h"
 #include "core/shell.h"
+#include "core/windows.h"
 #include "turn/turn.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
@@ -50,6 +53,7 @@ const std::pair<const char*, std::function<bool(Game&)>> kMainControls[] = {
     {"war on Estonia", [](Game& g) { return openBattle(g, Front::Estonia); }},
     {"war on Lithuania", [](Game& g) { return openBattle(g, Front::Lithuania); }},
     {"war on Belarus", [](Game& g) { return openBattle(g, Front::Belarus); }},
+    {"history", openHistory},
 };
 
 TEST_F(MainWindowRules, NothingOnTheMainWindowRespondsWhileAChildIsUp) {
@@ -58,6 +62,7 @@ TEST_F(MainWindowRules, NothingOnTheMainWindowRespondsWhileAChildIsUp) {
       {Window::About, openAbout},
       {Window::Government, openGovernment},
       {Window::Chooser, openDiplomacy},
+      {Window::History, openHistory},
   };
   for (const auto& [child, open] : children) {
     test::ScriptedDice childDice;
@@ -98,6 +103,73 @@ TEST_F(MainWindowRules, ExitAndTheCloseBoxEndTheProgram) {
   EXPECT_TRUE(closeMainWindow(other)) << "the close box works even behind a child window";
   EXPECT_TRUE(other.quit);
 }
+
+// Once the game is over the history still opens, over the ending windows, which wait beneath
+// it and respond again once it is closed; with any other window up it waits.
+struct EndingCase {
+  const char* name;
+  std::function<void(Game&)> end;
+  bool opens;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+class HistoryOverTheEnd : public test::GameTest,
+                          public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(HistoryOverTheEnd, OpensOverTheEndingWindowsOnly) {
+  GetParam().end(game);
+  const Game ended = game;
+  ASSERT_EQ(openHistory(game), GetParam().opens);
+  if (!GetParam().opens) {
+    EXPECT_TRUE(game == ended);
+    return;
+  }
+  EXPECT_TRUE(game.window(Window::History).shown);
+  for (Window w : {Window::Victory, Window::Resignation}) {
+    EXPECT_EQ(game.window(w).shown, ended.window(w).shown) << index(w);
+    EXPECT_FALSE(isUsable(game, w)) << "an ending window waits under the history: " << index(w);
+  }
+  EXPECT_FALSE(game.window(Window::Main).enabled);
+  EXPECT_FALSE(openHistory(game));
+  ASSERT_TRUE(closeHistory(game));
+  Game expected = ended;  // only the history's place in the stack moved
+  expected.window(Window::History).order = game.window(Window::History).order;
+  EXPECT_TRUE(game == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, HistoryOverTheEnd,
+    ::testing::Values(
+        EndingCase{"Victory", [](Game& g) { showVictory(g); }, true},
+        EndingCase{"Resignation",
+                   [](Game& g) { showResignation(g, ResignationKind::Turn); }, true},
+        // A lost battle leaves the main window disabled under the resignation.
+        EndingCase{"LostBattle",
+                   [](Game& g) {
+                     openBattle(g, Front::Belarus);
+                     g.window(Window::BattleBelarus).shown = false;
+                     showResignation(g, ResignationKind::Battle);
+                   },
+                   true},
+        EndingCase{"VictoryAndResignation",
+                   [](Game& g) {
+                     showVictory(g);
+                     showResignation(g, ResignationKind::Turn);
+                   },
+                   true},
+        EndingCase{"ResignationUnderTheUn",
+                   [](Game& g) {
+                     showResignation(g, ResignationKind::Turn);
+                     summonToUn(g);
+                   },
+                   false},
+        EndingCase{"GameLeft", [](Game& g) {
+                     showVictory(g);
+                     g.quit = true;
+                   },
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace valdara

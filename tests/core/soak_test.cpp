@@ -80,17 +80,25 @@ std::string asUtf8(const std::string& text) {
 }
 
 // What the history must say after every click: what was written stays written, a turn adds
-// one row that shows the game as it stands, and the score is always the last row's points
-// plus what happened since, so every turn's entries add up exactly to its change in points.
+// one row that shows the game as it stands (and takes the answer to the UN's summons it brought),
+// and the score is always the last row's points plus what happened since, so every turn's
+// entries add up exactly to its change in points.
 std::string brokenHistory(const Game& before, const Action& a, bool done, const Game& after) {
   const History& was = before.history;
   const History& is = after.history;
+  const bool answered = done && a.act == Act::AcceptSummons && !was.turns.empty();
+  const std::size_t kept = was.turns.size() - (answered ? 1 : 0);
   Verdict v;
   v.need(is.entries.size() >= was.entries.size() &&
              std::equal(was.entries.begin(), was.entries.end(), is.entries.begin()) &&
              is.turns.size() >= was.turns.size() &&
-             std::equal(was.turns.begin(), was.turns.end(), is.turns.begin()),
+             std::equal(was.turns.begin(), was.turns.begin() + kept, is.turns.begin()),
          "the history never forgets or rewrites what it wrote");
+  if (answered) {
+    const TurnRecord& t = is.turns.back();
+    v.need(t.points == after.state.points && pendingEntries(is).empty(),
+           "the answer to the summons belongs to the turn that brought it");
+  }
   const bool turned = done && a.act == Act::EndTurn;
   v.need(is.turns.size() == was.turns.size() + (turned ? 1 : 0),
          "the history gains a row exactly with each end of turn");

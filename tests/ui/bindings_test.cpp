@@ -146,12 +146,14 @@ std::vector<Binding> bindings() {
   menu(Window::Main, "cgovern", openGovernment);
   menu(Window::Main, "help1", openHelp);
   menu(Window::Main, "about", openAbout);
+  menu(Window::Main, "history", openHistory);
   key(Window::Main, Qt::Key_F5, menuTurn);
   key(Window::Main, Qt::CTRL | Qt::Key_Q, exitGame);
   key(Window::Main, Qt::Key_F6, openDiplomacy);
   key(Window::Main, Qt::Key_F7, openGovernment);
   key(Window::Main, Qt::Key_F1, openHelp);
   key(Window::Main, Qt::Key_F2, openAbout);
+  key(Window::Main, Qt::Key_F8, openHistory);
   closeBox(Window::Main, closeMainWindow);
 
   const Form forms[] = {Form::Communism, Form::NeoNazism, Form::Monarchy, Form::Democracy};
@@ -208,13 +210,19 @@ std::vector<Binding> bindings() {
   closeBox(Window::Un);
   click(Window::Help, "Command1", closeHelp);
   closeBox(Window::Help);
+
+  click(Window::History, "Command1", closeHistory);
+  key(Window::History, Qt::Key_Escape, closeHistory);
+  closeBox(Window::History);
   click(Window::About, "Command1", closeAbout);
   closeBox(Window::About);
   click(Window::Victory, "Command1", [](Game& g) { return quitFromEnding(g, Window::Victory); });
   closeBox(Window::Victory);
+  key(Window::Victory, Qt::Key_F8, openHistory);
   click(Window::Resignation, "Command1",
         [](Game& g) { return quitFromEnding(g, Window::Resignation); });
   closeBox(Window::Resignation);
+  key(Window::Resignation, Qt::Key_F8, openHistory);
   return rows;
 }
 

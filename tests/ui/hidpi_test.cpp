@@ -32,13 +32,15 @@ class HiDpi : public QObject {
         {},           {3015, 1710}, {10950, 8190}, {6375, 5190}, {4245, 3600}, {5055, 3390},
         {4935, 3330}, {4830, 3375}, {4950, 3510},  {4935, 3375}, {5010, 3360}, {4590, 4575},
         {5115, 1725}, {5745, 2595}, {1965, 3750},  {5040, 3510}, {5070, 3435}, {2415, 3285},
-        {2430, 3210}, {2415, 3195}, {5475, 5475},  {9015, 8535}, {11400, 8550}};
+        {2430, 3210}, {2415, 3195}, {5475, 5475},  {9015, 8535}, {}};
     Program p;
     openEveryWindow(p);
     for (int i = 1; i <= valdara::kWindowCount; ++i) {
       valdara::ui::GameWindow* window = p.window(static_cast<Window>(i));
       QVERIFY2(window, qPrintable(QString("Form%1 was not built").arg(i)));
       const QString form = window->objectName();
+      // The history takes the size its screen allows; history_window_test checks its fit.
+      if (i == valdara::index(Window::History)) continue;
       const QSize client = clientTwips[i] / 15;
       QVERIFY2(window->client()->size() == client, qPrintable(form));
       const QWidget* menu = window->menuWidget();

@@ -1,14 +1,19 @@
 // The game in English and in Latvian, and Russian as it always was: a game played in each
 // language shows that language's texts, the menu changes every window at once and remembers the
 // choice, --language holds for its own run, and no Russian is left in a translated window.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFileDialog>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +26,8 @@
 #include "government/government.h"
 #include "ui/bmpfile.h"
 #include "ui/commandline.h"
+#include "ui/historychartdata.h"
+#include "ui/historywindow.h"
 #include "ui/language.h"
 #include "ui_test_support.h"
 
@@ -87,6 +94,26 @@ QStringList textsOf(QWidget* window) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) add(w, "text", button->text());
     if (auto* menu = qobject_cast<QMenu*>(w)) add(w, "menu", menu->title());
     if (auto* frame = qobject_cast<QGroupBox*>(w)) add(w, "text", frame->title());
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) add(w, "text", edit->toPlainText());
+    // A table's headings and every cell with its tool tip.
+    if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+      const QAbstractItemModel* m = view->model();
+      for (int c = 0; c < m->columnCount(); ++c) {
+        add(w, "heading", m->headerData(c, Qt::Horizontal).toString());
+        for (int r = 0; r < m->rowCount(); ++r) {
+          add(w, "cell", m->index(r, c).data().toString());
+          add(w, "cell tip", m->index(r, c).data(Qt::ToolTipRole).toString());
+        }
+      }
+    }
+    // What a drawing shows in words: a chart's title, axes and legend.
+    if (auto* view = qobject_cast<QGraphicsView*>(w); view && view->scene())
+      for (const QGraphicsItem* item : view->scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+          add(w, "drawn", text->toPlainText());
+        if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+          add(w, "drawn", text->text());
+      }
   }
   for (QAction* action : window->findChildren<QAction*>()) add(action, "item", action->text());
   return texts;
@@ -191,11 +218,33 @@ class LanguageTest : public QObject {
     valdara::test::RowLanguage language(code);
     Program p;
     p.start();
+    // Two turns for the history, one after a change of government: its table, its chart and
+    // the breakdown have words to show.
+    p.controller->act(valdara::openGovernment);
+    p.controller->act([](valdara::Game& g) {
+      return valdara::pickGovernment(g, valdara::Form::Monarchy);
+    });
+    p.controller->act(valdara::acceptGovernment);
+    for (int turn = 0; turn < 2; ++turn) {
+      p.dice.push(10, 2);  // riots
+      p.dice.push(20, 2);
+      p.click(Window::Main, "Command3");
+    }
     const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
     QStringList russian;
     int looked = 0;
+    const auto lookAtHistory = [&]() {
+      const valdara::ui::HistoryChartData chart = valdara::ui::chartDataOf(p.game().history);
+      QStringList lines = chart.turnTips + chart.lineNames;
+      for (const auto& marker : chart.markers) lines << marker.second;
+      lines << chart.chartName << chart.chartDescription << chart.markerName << chart.zeroName
+            << chart.victoryName << chart.turnAxis;
+      auto* table = p.control<QAbstractItemView>(Window::History, "Table1");
+      lines << static_cast<const valdara::ui::HistoryTable*>(table->model())->csv();
+      return lines;
+    };
     valdara::test::inEveryTextState(p, [&] {
-      for (const QString& line : textsOfEveryWindow(p)) {
+      for (const QString& line : textsOfEveryWindow(p) + lookAtHistory()) {
         ++looked;
         if (namesALanguage(line)) continue;
         // A text in Latin letters can be a source too: shown as it is, it was left out.

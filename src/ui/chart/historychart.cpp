@@ -1,10 +1,11 @@
 // The history window's chart, a library of its own: see ui/historychart.h.
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QCursor>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPen>
 #include <QScatterSeries>
 #include <QToolTip>
@@ -20,15 +21,21 @@ namespace {
 using valdara::ui::HistoryChartData;
 using valdara::ui::kChartLines;
 
-// Points and approval run in the hundreds, opposition and troops in ones and tens: each pair
-// has an axis of its own, or the small ones would lie flat on zero.
-constexpr bool kOnRightAxis[kChartLines] = {false, true, false, true};
+// A step of 1, 2 or 5 times a power of ten that gives the turn axis at most ten whole steps.
+int turnStep(int turns) {
+  for (int power = 1;; power *= 10)
+    for (int step : {1, 2, 5})
+      if (turns <= step * power * 10) return step * power;
+}
 
 class HistoryChartView final : public QChartView {
  public:
   explicit HistoryChartView(QWidget* parent) : QChartView(new QChart, parent) {
     setObjectName("historyChart");
     setRenderHint(QPainter::Antialiasing);
+    // Reached by Tab, so a screen reader reads its name and description on the way.
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     chart()->setMargins(QMargins(4, 4, 4, 4));
     chart()->setBackgroundRoundness(0);
   }
@@ -45,107 +52,118 @@ class HistoryChartView final : public QChartView {
     }
     c->setBackgroundBrush(data.background);
     c->setFont(data.font);
+    c->setTitle(data.note);
+    c->setTitleBrush(data.foreground);
+    c->setTitleFont(data.font);
     c->legend()->setLabelColor(data.foreground);
     c->legend()->setFont(data.font);
     c->legend()->setAlignment(Qt::AlignBottom);
 
-    const int turns = static_cast<int>(data.dates.size());
     auto* turnAxis = new QValueAxis;
-    turnAxis->setRange(turns > 1 ? 1 : 0, std::max(turns, 2));
+    // A little room beyond the first and last turns, so their dots and markers show whole.
+    turnAxis->setRange(-0.4, std::max(data.turns, 1) + 0.4);
     turnAxis->setLabelFormat("%d");
-    turnAxis->setTickCount(std::min(std::max(turns, 2), 11));
+    turnAxis->setTickType(QValueAxis::TicksDynamic);
+    turnAxis->setTickAnchor(0);
+    turnAxis->setTickInterval(turnStep(data.turns));
     turnAxis->setTitleText(data.turnAxis);
-    auto* left = new QValueAxis;
-    auto* right = new QValueAxis;
-    for (QValueAxis* axis : {turnAxis, left, right}) {
+    // One axis for all four figures, so they share one zero and one scale.
+    auto* figures = new QValueAxis;
+    figures->setLabelFormat("%d");
+    for (QValueAxis* axis : {turnAxis, figures}) {
       axis->setLabelsColor(data.foreground);
       axis->setLabelsFont(data.font);
       axis->setTitleBrush(data.foreground);
       axis->setTitleFont(data.font);
       axis->setLinePenColor(data.foreground);
-      axis->setGridLineColor(data.foreground.darker(160));
+      axis->setGridLineColor(data.background.lighter(140));
     }
-    left->setLabelFormat("%d");
-    right->setLabelFormat("%d");
     c->addAxis(turnAxis, Qt::AlignBottom);
-    c->addAxis(left, Qt::AlignLeft);
-    c->addAxis(right, Qt::AlignRight);
+    c->addAxis(figures, Qt::AlignLeft);
 
-    // The score's two limits: below 0 the game is lost, at 1000 it is won.
     double low = 0, high = 1000;
-    addLimit(data.zeroName, 0, data.zeroColour, turnAxis, left);
-    addLimit(data.victoryName, 1000, data.victoryColour, turnAxis, left);
-    double rightLow = 0, rightHigh = 5;
     for (int i = 0; i < kChartLines; ++i) {
       auto* series = new QLineSeries;
-      series->setName(kOnRightAxis[i] ? data.rightAxisName.arg(data.lineNames.value(i))
-                                      : data.lineNames.value(i));
+      series->setName(data.lineNames.value(i));
       series->append(data.lines[i]);
       QPen pen(data.lineColours[i]);
       pen.setWidthF(2);
       series->setPen(pen);
+      // A lone point of the first turn shows as a dot.
+      series->setPointsVisible(true);
       c->addSeries(series);
       series->attachAxis(turnAxis);
-      series->attachAxis(kOnRightAxis[i] ? right : left);
+      series->attachAxis(figures);
       for (const QPointF& p : data.lines[i]) {
-        double& lo = kOnRightAxis[i] ? rightLow : low;
-        double& hi = kOnRightAxis[i] ? rightHigh : high;
-        lo = std::min(lo, p.y());
-        hi = std::max(hi, p.y());
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
       }
-      connect(series, &QLineSeries::hovered, this,
-              [this](const QPointF& point, bool state) { hover(point, state); });
     }
-    left->setRange(low, high);
-    left->applyNiceNumbers();
-    right->setRange(rightLow, rightHigh);
-    right->applyNiceNumbers();
+    figures->setRange(low, high);
+    figures->applyNiceNumbers();
+    // The score's two limits, named where they are drawn: below 0 the game is lost, at 1000 it
+    // is won.
+    auto* limits = new QCategoryAxis;
+    limits->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    limits->setStartValue(figures->min());
+    limits->append(data.zeroName, 0);
+    limits->append(data.victoryName, 1000);
+    limits->setRange(figures->min(), figures->max());
+    limits->setLabelsColor(data.foreground);
+    limits->setLabelsFont(data.font);
+    limits->setLineVisible(false);
+    limits->setGridLineVisible(false);
+    c->addAxis(limits, Qt::AlignRight);
+    addLimit(0, data.zeroColour, turnAxis, limits);
+    addLimit(1000, data.victoryColour, turnAxis, limits);
 
     auto* markers = new QScatterSeries;
     markers->setName(data.markerName);
     markers->setMarkerSize(11);
-    markers->setColor(data.zeroColour);
+    markers->setColor(data.background);
     markers->setBorderColor(data.foreground);
     for (const auto& [turn, what] : data.markers)
-      if (turn >= 1 && turn <= turns) markers->append(turn, data.lines[0][turn - 1].y());
+      if (turn >= 0 && turn < data.lines[0].size()) markers->append(data.lines[0][turn]);
     c->addSeries(markers);
     markers->attachAxis(turnAxis);
-    markers->attachAxis(left);
-    connect(markers, &QScatterSeries::hovered, this,
-            [this](const QPointF& point, bool state) { hover(point, state); });
+    markers->attachAxis(figures);
+  }
+
+ protected:
+  // The pointer anywhere over a turn's column of the plot is told that turn, and the tip stays
+  // while the pointer stays in the column.
+  void mouseMoveEvent(QMouseEvent* event) override {
+    QChartView::mouseMoveEvent(event);
+    const QRectF plot = chart()->plotArea();
+    const QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+    if (!plot.contains(at) || data_.turnTips.isEmpty()) {
+      QToolTip::hideText();
+      return;
+    }
+    const int turn = static_cast<int>(std::lround(chart()->mapToValue(at).x()));
+    if (turn < 0 || turn >= data_.turnTips.size()) return;
+    const double left = chart()->mapToPosition(QPointF(turn - 0.5, 0)).x();
+    const double right = chart()->mapToPosition(QPointF(turn + 0.5, 0)).x();
+    const QRect column = mapFromScene(chart()->mapToScene(
+                                          QRectF(left, plot.top(), right - left, plot.height())))
+                             .boundingRect();
+    QToolTip::showText(event->globalPosition().toPoint(), data_.turnTips[turn], this, column);
   }
 
  private:
-  void addLimit(const QString& name, double y, const QColor& colour, QValueAxis* x,
-                QValueAxis* axis) {
+  void addLimit(double y, const QColor& colour, QValueAxis* x, QAbstractAxis* axis) {
     auto* line = new QLineSeries;
-    line->setName(name);
     line->append(x->min(), y);
     line->append(x->max(), y);
     QPen pen(colour);
     pen.setStyle(Qt::DashLine);
-    pen.setWidthF(1.5);
+    pen.setWidthF(2);
     line->setPen(pen);
     chart()->addSeries(line);
     line->attachAxis(x);
     line->attachAxis(axis);
-  }
-
-  // The turn nearest the pointer, with all four figures and what happened in it.
-  void hover(const QPointF& point, bool state) {
-    if (!state) {
-      QToolTip::hideText();
-      return;
-    }
-    const int turn = static_cast<int>(std::lround(point.x()));
-    if (turn < 1 || turn > data_.dates.size()) return;
-    QString text = data_.turnWord.arg(turn) + " (" + data_.dates[turn - 1] + ")";
-    for (int i = 0; i < kChartLines; ++i)
-      text += "\n" + data_.lineNames.value(i) + ": " +
-              QString::number(static_cast<long long>(data_.lines[i][turn - 1].y()));
-    for (const auto& [markerTurn, what] : data_.markers)
-      if (markerTurn == turn) text += "\n" + what;
-    QToolTip::showText(QCursor::pos(), text, this);
+    // Named on the right beside the line, not in the legend.
+    for (QLegendMarker* marker : chart()->legend()->markers(line)) marker->setVisible(false);
   }
 
   HistoryChartData data_;
