@@ -1463,5 +1463,57 @@
         <source>Очки, работа оппозиции, оценка одобрения и войска по ходам; те же числа в таблице ниже.</source>
         <translation>Points, opposition activity, approval rating and troops by turn; the same figures are in the table below.</translation>
     </message>
+    <message>
+        <source>номер версии формата должен быть целым числом</source>
+        <translation>the format's version number must be a whole number</translation>
+    </message>
+    <message>
+        <source>файл повреждён: значения вложены глубже %1 уровней</source>
+        <translation>the file is damaged: its values are nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>поле «%1» встречается дважды</source>
+        <translation>the field “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>файл пуст: в нём нет сохранённой игры</source>
+        <translation>the file is empty: it holds no saved game</translation>
+    </message>
+    <message>
+        <source>файл повреждён: в нём нулевой байт (строка %1)</source>
+        <translation>the file is damaged: it holds a zero byte (line %1)</translation>
+    </message>
+    <message>
+        <source>игра в файле слишком велика: записанная заново, она не оставит места для следующих ходов</source>
+        <translation>the game in the file is too large: written again, it would leave no room for the turns to come</translation>
+    </message>
+    <message>
+        <source>игру нельзя записать в «%1»: она больше 4 МБ, такой файл игра не прочтёт</source>
+        <translation>the game cannot be written to “%1”: it is larger than 4 MB, and the game would not read such a file</translation>
+    </message>
+    <message>
+        <source>в имени игрока есть управляющие символы</source>
+        <translation>the player's name holds control characters</translation>
+    </message>
+    <message>
+        <source>очки игры не сходятся с историей ходов: в истории их другое число</source>
+        <translation>the game's points do not agree with the history of its turns: the history has another number</translation>
+    </message>
+    <message>
+        <source>дата игры не сходится с последним ходом истории</source>
+        <translation>the game's date does not agree with the last turn of its history</translation>
+    </message>
+    <message>
+        <source>ходы истории идут не по календарю</source>
+        <translation>the turns of the history do not follow the calendar</translation>
+    </message>
+    <message>
+        <source>одно из чисел игры больше миллиона по модулю: до такого игра не доходит</source>
+        <translation>one of the game's numbers is beyond a million either way: no game gets that far</translation>
+    </message>
+    <message>
+        <source>в открытом бою у нас отрицательное число армий</source>
+        <translation>an open battle has a negative number of our armies</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,57 @@
         <source>Очки, работа оппозиции, оценка одобрения и войска по ходам; те же числа в таблице ниже.</source>
         <translation>Punkti, opozīcijas darbs, atbalsta vērtējums un karaspēks pa gājieniem; tie paši skaitļi ir tabulā zemāk.</translation>
     </message>
+    <message>
+        <source>номер версии формата должен быть целым числом</source>
+        <translation>formāta versijas numuram jābūt veselam skaitlim</translation>
+    </message>
+    <message>
+        <source>файл повреждён: значения вложены глубже %1 уровней</source>
+        <translation>datne ir bojāta: vērtības ir ieliktas dziļāk par %1 līmeņiem</translation>
+    </message>
+    <message>
+        <source>поле «%1» встречается дважды</source>
+        <translation>lauks “%1” ir divreiz</translation>
+    </message>
+    <message>
+        <source>файл пуст: в нём нет сохранённой игры</source>
+        <translation>datne ir tukša: tajā nav saglabātas spēles</translation>
+    </message>
+    <message>
+        <source>файл повреждён: в нём нулевой байт (строка %1)</source>
+        <translation>datne ir bojāta: tajā ir nulles baits (%1. rinda)</translation>
+    </message>
+    <message>
+        <source>игра в файле слишком велика: записанная заново, она не оставит места для следующих ходов</source>
+        <translation>spēle datnē ir pārāk liela: ierakstīta no jauna, tā neatstātu vietu nākamajiem gājieniem</translation>
+    </message>
+    <message>
+        <source>игру нельзя записать в «%1»: она больше 4 МБ, такой файл игра не прочтёт</source>
+        <translation>spēli nevar ierakstīt “%1”: tā ir lielāka par 4 MB, un tādu datni spēle nenolasītu</translation>
+    </message>
+    <message>
+        <source>в имени игрока есть управляющие символы</source>
+        <translation>spēlētāja vārdā ir vadības rakstzīmes</translation>
+    </message>
+    <message>
+        <source>очки игры не сходятся с историей ходов: в истории их другое число</source>
+        <translation>spēles punkti nesakrīt ar gājienu vēsturi: vēsturē ir cits skaitlis</translation>
+    </message>
+    <message>
+        <source>дата игры не сходится с последним ходом истории</source>
+        <translation>spēles datums nesakrīt ar pēdējo vēstures gājienu</translation>
+    </message>
+    <message>
+        <source>ходы истории идут не по календарю</source>
+        <translation>vēstures gājieni neseko kalendāram</translation>
+    </message>
+    <message>
+        <source>одно из чисел игры больше миллиона по модулю: до такого игра не доходит</source>
+        <translation>kāds no spēles skaitļiem pēc moduļa ir lielāks par miljonu: līdz tādam spēle nenonāk</translation>
+    </message>
+    <message>
+        <source>в открытом бою у нас отрицательное число армий</source>
+        <translation>atklātā kaujā mums ir negatīvs armiju skaits</translation>
+    </message>
 </context>
 </TS>

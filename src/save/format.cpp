@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "core/windows.h"
 #include "save/validation.h"
 
 namespace valdara {
@@ -194,6 +196,57 @@ struct Refusal : std::runtime_error {
   throw Refusal(pattern, std::move(values));
 }
 
+// Deeper than any saved game nests (a history entry is six levels down), and far shallower than
+// the depth at which the library's copies of nested values would run out of stack.
+constexpr int kDeepestNesting = 32;
+
+// Reads along with the parser, before a value is built: refuses nesting too deep to handle and a
+// field given twice, which the library would settle silently by keeping the last.
+class ParseGuard {
+ public:
+  bool operator()(int, nlohmann::json::parse_event_t event, const Json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start:
+        if (open_.size() >= kDeepestNesting)
+          refuse("файл повреждён: значения вложены глубже %1 уровней",
+                 {std::to_string(kDeepestNesting)});
+        open_.push_back({event == Event::object_start, nextPath(), {}, {}, 0});
+        break;
+      case Event::key: {
+        Open& object = open_.back();
+        object.lastKey = parsed.get<std::string>();
+        if (!object.keys.insert(object.lastKey).second)
+          refuse("поле «%1» встречается дважды", {nextPath()});
+        break;
+      }
+      case Event::value: nextPath(); break;
+      case Event::object_end:
+      case Event::array_end: open_.pop_back(); break;
+    }
+    return true;
+  }
+
+ private:
+  struct Open {
+    bool object;
+    std::string path;
+    std::set<std::string> keys;
+    std::string lastKey;
+    std::size_t items;
+  };
+  // The name of the value that begins now, as the refusals name fields; counts array items.
+  std::string nextPath() {
+    if (open_.empty()) return {};
+    Open& in = open_.back();
+    if (in.object) return in.path.empty() ? in.lastKey : in.path + "." + in.lastKey;
+    return in.path + "[" + std::to_string(in.items++) + "]";
+  }
+
+  std::vector<Open> open_;
+};
+
 // One object of the file: every field it must have, of the right kind, and no other.
 class Fields {
  public:
@@ -219,10 +272,12 @@ class Fields {
   long long number(const char* key) {
     const Json& v = take(key);
     if (v.is_number_integer() && !v.is_number_unsigned()) return v.get<long long>();
-    if (v.is_number_unsigned() &&
-        v.get<unsigned long long>() <=
-            static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+    if (v.is_number_unsigned()) {
+      if (v.get<unsigned long long>() >
+          static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+        refuse("поле «%1» вне допустимых пределов", {path(key)});
       return v.get<long long>();
+    }
     refuse("поле «%1» должно быть целым числом", {path(key)});
   }
   bool flag(const char* key) {
@@ -347,7 +402,7 @@ void readEndings(Fields& file, Game& g) {
 
 int readOrder(Fields& window) {
   const long long order = window.number("order");
-  if (order < 0 || order > std::numeric_limits<int>::max())
+  if (order < 0 || order > kHighestOrder)
     refuse("поле «%1» вне допустимых пределов", {window.path("order")});
   return static_cast<int>(order);
 }
@@ -433,13 +488,15 @@ void readHistory(Fields h, History& history) {
 int readHeader(const Json& file) {
   if (!file.is_object() || !file.contains("format") || file["format"] != kSaveFormat)
     refuse("это не сохранённая игра (нет метки формата «%1»)", {kSaveFormat});
-  const Json& version = file.contains("version") ? file["version"] : Json();
-  if (!version.is_number_integer()) refuse("у файла нет номера версии формата");
-  const long long number = version.get<long long>();
-  if (number > kSaveVersion)
+  if (!file.contains("version")) refuse("у файла нет номера версии формата");
+  const Json& version = file["version"];
+  if (!version.is_number_integer()) refuse("номер версии формата должен быть целым числом");
+  if (version.is_number_unsigned() &&
+      version.get<unsigned long long>() > static_cast<unsigned long long>(kSaveVersion))
     refuse("файл записан более новой версией игры (формат версии %1), эта версия читает версии "
            "не новее %2",
-           {std::to_string(number), std::to_string(kSaveVersion)});
+           {std::to_string(version.get<unsigned long long>()), std::to_string(kSaveVersion)});
+  const long long number = version.get<long long>();
   if (number != kSaveVersion && number != kVersionWithoutHistory)
     refuse("неизвестная версия формата файла");
   return static_cast<int>(number);
@@ -458,9 +515,21 @@ std::string writeGame(const Game& game) {
 }
 
 Loaded readGame(std::string_view text, Dice& dice, const Translator& translator) {
+  const auto refused = [&translator](const Refusal& r) {
+    return Loaded{std::nullopt, fillText(translator.text(r.what()), r.values)};
+  };
+  if (text.empty()) return {std::nullopt, translator.text("файл пуст: в нём нет сохранённой игры")};
+  // The parser takes a zero byte for the end of the text and would let what follows it pass.
+  if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
+    return {std::nullopt, fillText(translator.text("файл повреждён: в нём нулевой байт (строка %1)"),
+                                   {lineOf(text, zero)})};
   Json file;
   try {
-    file = Json::parse(text);
+    ParseGuard guard;
+    file = Json::parse(text, [&guard](int depth, nlohmann::json::parse_event_t event,
+                                      Json& parsed) { return guard(depth, event, parsed); });
+  } catch (const Refusal& r) {
+    return refused(r);
   } catch (const Json::parse_error& e) {
     if (e.byte >= text.size())
       return {std::nullopt,
@@ -489,9 +558,13 @@ Loaded readGame(std::string_view text, Dice& dice, const Translator& translator)
     else
       readHistory(top.object("history"), game.history);
   } catch (const Refusal& r) {
-    return {std::nullopt, fillText(translator.text(r.what()), r.values)};
+    return refused(r);
   }
   if (std::optional<std::string> flaw = validateGame(game)) return {std::nullopt, *flaw};
+  if (std::optional<std::string> flaw = roomToPlay(game)) return {std::nullopt, *flaw};
+  if (writeGame(game).size() > kLargestSaveFile / 2)
+    return {std::nullopt, translator.text("игра в файле слишком велика: записанная заново, она "
+                                          "не оставит места для следующих ходов")};
   return {std::move(game), {}};
 }
 

@@ -36,8 +36,9 @@ class IconAfterFirstPaint final : public QObject {
 
 // Heard on the autosave's thread; said on the windows' thread. The player hears of it once a
 // run, with what to do; later failures only go to standard error.
-void reportAutosaveFailure(const std::string& why) {
-  const QString text = QString::fromStdString(why);
+void reportAutosaveFailure(const std::optional<std::string>& failure) {
+  if (!failure) return;
+  const QString text = QString::fromStdString(*failure);
   QMetaObject::invokeMethod(qApp, [text] {
     const QString line = translated("valdara: автосохранение не удалось: %1").arg(text);
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());

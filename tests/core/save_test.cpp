@@ -57,6 +57,13 @@ struct Refused {
 
 std::string dumped(const Json& j) { return j.dump(2); }
 
+// The file with another player's name, in the title too.
+std::string named(Json& j, const std::string& name) {
+  j["playerName"] = name;
+  j["state"]["caption"] = "Valdara v2.0 - " + name;
+  return dumped(j);
+}
+
 class Refusals : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(Refusals, NameWhatIsWrong) {
@@ -75,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Json& j) { return dumped(j).substr(0, dumped(j).size() / 2); },
                 "обрывается"},
         Refused{"NotJson", [](Json&) { return std::string("Valdara\nсохранение\n"); }, "не JSON"},
-        Refused{"Empty", [](Json&) { return std::string(); }, "обрывается"},
+        Refused{"Empty", [](Json&) { return std::string(); }, "файл пуст"},
         Refused{"WrongTag", [](Json& j) { j["format"] = "valdara-map"; return dumped(j); },
                 "не сохранённая игра"},
         Refused{"NotAnObject", [](Json&) { return std::string("[1, 2, 3]"); },
@@ -181,6 +188,93 @@ INSTANTIATE_TEST_SUITE_P(
                   return dumped(j);
                 },
                 "«history.turns[0].warnings» содержит неизвестное имя"},
+        Refused{"NestedTooDeep",
+                [](Json&) {
+                  return "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') +
+                         ", \"b\": 1}";
+                },
+                "вложены глубже 32 уровней"},
+        Refused{"PointsGivenTwice",
+                [](Json& j) {
+                  std::string text = dumped(j);
+                  text.insert(text.find("\"state\": {") + 10, "\"points\": 5000, ");
+                  return text;
+                },
+                "поле «state.points» встречается дважды"},
+        Refused{"BytesAfterTheGame",
+                [](Json& j) { return dumped(j) + std::string("\0{\"x\": 1}", 9); },
+                "нулевой байт"},
+        Refused{"PointsEditedByHand",
+                [](Json& j) { j["state"]["points"] = 5000; return dumped(j); },
+                "очки игры не сходятся с историей ходов"},
+        Refused{"OppositionNearTheLimit",
+                [](Json& j) { j["state"]["opposition"] = 999'999'999; return dumped(j); },
+                "больше миллиона по модулю"},
+        Refused{"WindowOrderOfTheLargestInt",
+                [](Json& j) { j["windows"]["Help"]["order"] = 2147483647; return dumped(j); },
+                "«windows.Help.order» вне допустимых пределов"},
+        Refused{"NumberPastTheLargestInteger",
+                [](Json& j) {
+                  j["state"]["points"] = 18446744073709551615ULL;
+                  return dumped(j);
+                },
+                "«state.points» вне допустимых пределов"},
+        Refused{"VersionAsFraction", [](Json& j) { j["version"] = 2.0; return dumped(j); },
+                "номер версии формата должен быть целым числом"},
+        Refused{"VersionAsText", [](Json& j) { j["version"] = "2"; return dumped(j); },
+                "номер версии формата должен быть целым числом"},
+        Refused{"VersionOfTwentyDigits", [](Json& j) { j["version"] = 1e20; return dumped(j); },
+                "номер версии формата должен быть целым числом"},
+        Refused{"NoVersion", [](Json& j) { j.erase("version"); return dumped(j); },
+                "нет номера версии"},
+        Refused{"ControlCharacterInName", [](Json& j) { return named(j, "Ан\x1bна"); },
+                "в имени игрока есть управляющие символы"},
+        Refused{"RightToLeftOverrideInName", [](Json& j) { return named(j, "\u202eАнна"); },
+                "в имени игрока есть управляющие символы"},
+        Refused{"NegativeArmiesInABattle",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["BattleEstonia"]["shown"] = true;
+                  j["battles"]["Estonia"]["ourArmies"] = -5;
+                  return dumped(j);
+                },
+                "в открытом бою у нас отрицательное число армий"},
+        Refused{"HistoryOutOfCalendarOrder",
+                [](Json& j) {
+                  Json earlier = j["history"]["turns"][0];
+                  earlier["month"] = 1;
+                  earlier["entries"] = Json::array();
+                  j["history"]["turns"].push_back(earlier);
+                  return dumped(j);
+                },
+                "ходы истории идут не по календарю"},
+        Refused{"DateAheadOfTheHistory",
+                [](Json& j) { j["state"]["month"] = 5; return dumped(j); },
+                "дата игры не сходится с последним ходом истории"},
+        Refused{"RewrittenPastHalfTheLargestFile",
+                [](Json& j) {
+                  // Quiet turns, eight thousand of them, written compactly: under 4 MB here,
+                  // twice that written again.
+                  Json& turns = j["history"]["turns"];
+                  const Json last = turns.back();
+                  j["history"]["startPoints"] = last["points"];
+                  j["history"]["pending"] = Json::array();
+                  j["state"]["points"] = last["points"];
+                  turns = Json::array();
+                  long long month = 2, year = 2001;
+                  for (int i = 0; i < 8000; ++i) {
+                    Json turn = last;
+                    turn["month"] = month;
+                    turn["year"] = year;
+                    turn["entries"] = Json::array();
+                    turns.push_back(turn);
+                    if (++month == 12) month = 1, ++year;
+                  }
+                  j["state"]["month"] = turns.back()["month"];
+                  j["state"]["year"] = turns.back()["year"];
+                  return j.dump();
+                },
+                "игра в файле слишком велика"},
         Refused{"CaptionOfAnotherPlayer",
                 [](Json& j) { j["playerName"] = "Борис"; return dumped(j); },
                 "заголовок главного окна"}),
@@ -251,14 +345,20 @@ void expectPlayable(const Game& game, SeededDice& choices) {
   for (int i = 0; i < 20 && !copy.quit; ++i) perform(copy, player.next(copy));
 }
 
-// A value of the file, picked by the dice, given another value of any kind.
-void mutateLeaf(Json& file, SeededDice& d) {
+// A value of the file, picked by the dice: the whole file, or deeper and deeper.
+Json* pickValue(Json& file, SeededDice& d) {
   Json* at = &file;
   while (at->is_structured() && !at->empty() && !d.oneIn(6)) {
     auto it = at->begin();
     std::advance(it, d.below(static_cast<int>(at->size())));
     at = &*it;
   }
+  return at;
+}
+
+// A value of the file, picked by the dice, given another value of any kind.
+void mutateLeaf(Json& file, SeededDice& d) {
+  Json* at = pickValue(file, d);
   const Json values[] = {nullptr, true, false, 0, 1, 2, 3, -1, 12, 11, 2000, 2010,
                          1'000'000'001LL, -9'000'000'000'000'000'000LL, 2.5, "", "Анархия",
                          "Закрыть", "полгода", Json::array(), Json::object()};
@@ -294,6 +394,57 @@ TEST(SavedGame, LoaderFuzzNeverCrashesNorAcceptsAnUnsoundGame) {
   for (int i = 0; i < 3000; ++i) {
     Json file = Json::parse(sound);
     for (int n = d.roll(3); n > 0; --n) mutateLeaf(file, d);
+    tryText(file.dump());
+  }
+  // Files that no writer makes: each of these is refused, whatever else the file holds.
+  const auto refused = [&](const std::string& text, const char* reason) {
+    const Loaded loaded = readGame(text, dice);
+    EXPECT_FALSE(loaded.game) << reason;
+    EXPECT_NE(loaded.refusal.find(reason), std::string::npos) << loaded.refusal;
+  };
+  for (int i = 0; i < 300; ++i) {
+    Json file = Json::parse(sound);
+    Json* at = pickValue(file, d);
+    const Json original = *at;
+    switch (d.below(4)) {
+      case 0: {  // nested deeper than any game, around a value picked by the dice
+        const int depth = 33 + d.below(3000);
+        *at = "@@";
+        std::string text = file.dump();
+        text.replace(text.find("\"@@\""), 4,
+                     std::string(static_cast<std::size_t>(depth), '[') + original.dump() +
+                         std::string(static_cast<std::size_t>(depth), ']'));
+        refused(text, "вложены глубже");
+        break;
+      }
+      case 1: {  // one field of an object given twice
+        if (!at->is_object() || at->empty()) break;
+        auto field = at->begin();
+        std::advance(field, d.below(static_cast<int>(at->size())));
+        const std::string key = field.key();
+        *at = "@@";
+        std::string text = file.dump();
+        const std::string twice = "{" + Json(key).dump() + ":" + Json(d.below(9)).dump() + "," +
+                                  original.dump().substr(1);
+        text.replace(text.find("\"@@\""), 4, twice);
+        refused(text, "встречается дважды");
+        break;
+      }
+      case 2: {  // bytes after a zero byte behind the game
+        std::string tail(1, '\0');
+        for (int n = d.below(40); n > 0; --n) tail += static_cast<char>(d.below(256));
+        refused(file.dump() + tail, "нулевой байт");
+        break;
+      }
+      default: {  // a control character in the player's name, wherever it stands
+        std::string name = file["playerName"].get<std::string>();
+        const char* controls[] = {"\x01", "\x1b", "\n", "\x7f", "\u0085", "\u2028", "\u202e",
+                                  "\u2067"};
+        name.insert(static_cast<std::size_t>(d.below(static_cast<int>(name.size()) + 1)) & ~1u,
+                    controls[d.below(static_cast<int>(std::size(controls)))]);
+        refused(named(file, name), "управляющие символы");
+      }
+    }
     tryText(file.dump());
   }
   for (int i = 0; i < 300; ++i) {
@@ -367,7 +518,9 @@ TEST_F(SaveFiles, AutosaverWritesTheNewestGameAndKeepsTheOneItReplaces) {
   ASSERT_EQ(saveGameFile(startedGame(dice, "Вчерашняя"), path), std::nullopt);
   std::vector<std::string> failures;
   {
-    Autosaver autosaver(path, [&](const std::string& why) { failures.push_back(why); });
+    Autosaver autosaver(path, [&](const std::optional<std::string>& failure) {
+      if (failure) failures.push_back(*failure);
+    });
     Game game = startedGame(dice, "Сегодняшняя");
     game.state.points = 600;  // quiet turns cost 10 points each; the game must not end
     game.history.startPoints = game.state.points;
@@ -390,10 +543,77 @@ TEST_F(SaveFiles, AutosaverWritesTheNewestGameAndKeepsTheOneItReplaces) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("месяц"), std::string::npos) << failures[0];
   EXPECT_EQ(loadGameFile(path, dice).game->state.month, 9);
-  const Loaded previous = loadGameFile((folder / "autosave-previous.valdara").string(), dice);
+  const Loaded previous = loadGameFile((folder / "autosave-previous-1.valdara").string(), dice);
   ASSERT_TRUE(previous.game) << previous.refusal;
   EXPECT_EQ(previous.game->playerName, "Вчерашняя");
-  EXPECT_TRUE(strangers({"autosave.valdara", "autosave-previous.valdara"}).empty());
+  EXPECT_TRUE(strangers({"autosave.valdara", "autosave-previous-1.valdara"}).empty());
+}
+
+// Runs of the game, one after another, each handing the autosaver its games: which unfinished
+// games are kept beside the autosave afterwards, newest first.
+struct Kept {
+  const char* name;
+  // Each run's games, by player name: "Анна" a started game, "Анна+" the same a turn later,
+  // "Анна!" the same won, "=" the game the file holds (as --continue reads it).
+  std::vector<std::vector<std::string>> runs;
+  std::vector<std::string> previous;  // the players of autosave-previous-1, -2, -3; "" for none
+};
+
+class KeptGames : public SaveFiles, public ::testing::WithParamInterface<Kept> {};
+
+TEST_P(KeptGames, AreTheUnfinishedOnesReplaced) {
+  ScriptedDice dice;
+  const std::string path = (folder / "autosave.valdara").string();
+  const auto gameOf = [&](const std::string& spec) {
+    if (spec == "=") return *loadGameFile(path, dice).game;
+    const bool won = spec.ends_with("!"), later = spec.ends_with("+") || won;
+    Game game = startedGame(dice, spec.substr(0, spec.size() - (later ? 1 : 0)).c_str());
+    if (won) game.state.points = game.history.startPoints = 1500;
+    if (later) {
+      dice.push(10, 5);
+      dice.push(20, 2);
+      endTurn(game, TurnKind::Button);
+    }
+    return game;
+  };
+  for (const auto& run : GetParam().runs) {
+    Autosaver autosaver(path);
+    for (const std::string& spec : run) autosaver.keep(gameOf(spec));
+  }
+  std::vector<std::string> previous;
+  for (int n = 1; n <= kPreviousGames; ++n) {
+    const Loaded kept = loadGameFile(previousGamePath(path, n), dice);
+    previous.push_back(kept.game ? kept.game->playerName : "");
+  }
+  EXPECT_EQ(previous, GetParam().previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Autosave, KeptGames,
+    ::testing::Values(
+        Kept{"NewGameKeepsTheUnfinishedOne", {{"Анна+"}, {"Борис"}}, {"Анна", "", ""}},
+        Kept{"ContinuingKeepsNothing", {{"Анна+"}, {"Борис"}, {"="}, {"="}}, {"Анна", "", ""}},
+        Kept{"PlayingOnKeepsNothing", {{"Анна", "Анна+"}, {"=", "Анна+"}}, {"", "", ""}},
+        Kept{"OpeningAnotherGameInTheRun", {{"Анна", "Анна+", "Борис", "Борис+"}},
+             {"Анна", "", ""}},
+        Kept{"ThreeNewestFirst", {{"Анна"}, {"Борис"}, {"Вера"}, {"Глеб"}, {"Дина"}},
+             {"Глеб", "Вера", "Борис"}},
+        Kept{"EndedGameIsNotKept", {{"Анна!"}, {"Борис"}}, {"", "", ""}},
+        Kept{"SameNameNewGame", {{"Анна+"}, {"Анна"}}, {"Анна", "", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file the game cannot read may be a later version's game: it is kept, byte for byte.
+TEST_F(SaveFiles, UnreadableAutosaveIsKeptAsItWas) {
+  ScriptedDice dice;
+  const std::string path = (folder / "autosave.valdara").string();
+  std::ofstream(path) << "{\"format\": \"valdara-save\", \"version\": 9}";
+  {
+    Autosaver autosaver(path);
+    autosaver.keep(startedGame(dice, "Анна"));
+  }
+  std::ifstream kept(previousGamePath(path, 1));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}),
+            "{\"format\": \"valdara-save\", \"version\": 9}");
 }
 
 TEST_F(SaveFiles, MissingOrHugeFilesAreRefusedWithoutBeingRead) {
