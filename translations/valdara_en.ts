@@ -1140,10 +1140,6 @@
         <translation>there is no autosave</translation>
     </message>
     <message>
-        <source>последняя игра уже закончена</source>
-        <translation>the last game is already over</translation>
-    </message>
-    <message>
         <source>Valdara v2.0 — пошаговая игра: правьте Латвией с 2001 года.</source>
         <translation>Valdara v2.0 is a turn-based game: rule Latvia from 2001.</translation>
     </message>
@@ -1514,6 +1510,30 @@
     <message>
         <source>в открытом бою у нас отрицательное число армий</source>
         <translation>an open battle has a negative number of our armies</translation>
+    </message>
+    <message>
+        <source>valdara: игра уже запущена, её окно выведено вперёд; вторая копия не начинается, чтобы не записать одну игру поверх другой</source>
+        <translation>valdara: the game is already running, and its window has been brought forward; a second copy does not start, so that one game is never written over the other</translation>
+    </message>
+    <message>
+        <source>Игра не сохранилась автоматически: %1. Если выйти сейчас, последние ходы пропадут.</source>
+        <translation>The game was not saved automatically: %1. If you quit now, the latest turns will be lost.</translation>
+    </message>
+    <message>
+        <source>Выйти без сохранения</source>
+        <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>Остаться в игре</source>
+        <translation>Stay in the game</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена</source>
+        <translation>Game not saved</translation>
+    </message>
+    <message>
+        <source>игра в автосохранении ещё не начата</source>
+        <translation>the game in the autosave has not started yet</translation>
     </message>
 </context>
 </TS>

@@ -1140,10 +1140,6 @@
         <translation>automātiskās saglabāšanas nav</translation>
     </message>
     <message>
-        <source>последняя игра уже закончена</source>
-        <translation>pēdējā spēle jau ir beigusies</translation>
-    </message>
-    <message>
         <source>Valdara v2.0 — пошаговая игра: правьте Латвией с 2001 года.</source>
         <translation>Valdara v2.0 ir gājienu spēle: pārvaldiet Latviju no 2001. gada.</translation>
     </message>
@@ -1514,6 +1510,30 @@
     <message>
         <source>в открытом бою у нас отрицательное число армий</source>
         <translation>atklātā kaujā mums ir negatīvs armiju skaits</translation>
+    </message>
+    <message>
+        <source>valdara: игра уже запущена, её окно выведено вперёд; вторая копия не начинается, чтобы не записать одну игру поверх другой</source>
+        <translation>valdara: spēle jau darbojas, un tās logs ir izvirzīts priekšplānā; otra kopija nesākas, lai viena spēle netiktu ierakstīta pāri otrai</translation>
+    </message>
+    <message>
+        <source>Игра не сохранилась автоматически: %1. Если выйти сейчас, последние ходы пропадут.</source>
+        <translation>Spēle netika saglabāta automātiski: %1. Ja iziesiet tagad, pēdējie gājieni zudīs.</translation>
+    </message>
+    <message>
+        <source>Выйти без сохранения</source>
+        <translation>Iziet nesaglabājot</translation>
+    </message>
+    <message>
+        <source>Остаться в игре</source>
+        <translation>Palikt spēlē</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена</source>
+        <translation>Spēle nav saglabāta</translation>
+    </message>
+    <message>
+        <source>игра в автосохранении ещё не начата</source>
+        <translation>automātiski saglabātā spēle vēl nav sākta</translation>
     </message>
 </context>
 </TS>

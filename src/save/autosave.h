@@ -20,7 +20,7 @@ std::string savesFolder();
 
 // A game worth writing down: it has started and the program has not ended.
 bool isWorthKeeping(const Game& game);
-// A game that --continue resumes: started, and no ending window up.
+// An unfinished game: started, and no ending window up.
 bool canContinue(const Game& game);
 
 // How many unfinished games the autosave keeps beside itself, newest first.

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 #include "core/windows.h"
@@ -17,6 +18,11 @@ namespace valdara::ui {
 namespace {
 
 const QString kTitle = QStringLiteral("Valdara v2.0");
+
+std::optional<QString>& trouble() {
+  static std::optional<QString> why;
+  return why;
+}
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -61,6 +67,24 @@ void warnPlayer(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("saveMessage"));
   box.exec();
+}
+
+std::optional<QString> autosaveTrouble() { return trouble(); }
+
+void setAutosaveTrouble(const std::optional<QString>& why) { trouble() = why; }
+
+bool mayLeave(QWidget* parent) {
+  if (!trouble()) return true;
+  QMessageBox box(QMessageBox::Warning, kTitle,
+                  translated("Игра не сохранилась автоматически: %1. Если выйти сейчас, "
+                             "последние ходы пропадут.")
+                      .arg(*trouble()),
+                  QMessageBox::NoButton, parent);
+  box.setObjectName(QStringLiteral("leaveQuestion"));
+  QPushButton* leave = box.addButton(translated("Выйти без сохранения"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(box.addButton(translated("Остаться в игре"), QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == leave;
 }
 
 void saveFromMenu(Controller& c, QWidget* parent) {
