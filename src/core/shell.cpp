@@ -23,8 +23,12 @@ std::size_t controlAt(std::string_view text) {
 }  // namespace
 
 bool hasControlCharacters(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (controlAt(text.substr(i))) return true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Every control character starts with a byte below 0x20, 0x7F, 0xC2 or 0xE2.
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte < 0x20 || byte == 0x7F || byte == 0xC2 || byte == 0xE2) && controlAt(text.substr(i)))
+      return true;
+  }
   return false;
 }
 

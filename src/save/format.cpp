@@ -562,7 +562,10 @@ Loaded readGame(std::string_view text, Dice& dice, const Translator& translator)
   }
   if (std::optional<std::string> flaw = validateGame(game)) return {std::nullopt, *flaw};
   if (std::optional<std::string> flaw = roomToPlay(game)) return {std::nullopt, *flaw};
-  if (writeGame(game).size() > kLargestSaveFile / 2)
+  // Written again, indented, a file grows at most eightfold: only a large one can pass the bound.
+  constexpr std::size_t kLargestGrowth = 8;
+  if (text.size() > kLargestSaveFile / 2 / kLargestGrowth &&
+      writeGame(game).size() > kLargestSaveFile / 2)
     return {std::nullopt, translator.text("игра в файле слишком велика: записанная заново, она "
                                           "не оставит места для следующих ходов")};
   return {std::move(game), {}};

@@ -166,7 +166,8 @@ void checkValues(const Game& g, Verdict& v) {
 }
 
 // Every number of the game but its history's.
-void forEachNumber(const Game& g, const std::function<void(long long)>& use) {
+template <class Use>
+void forEachNumber(const Game& g, const Use& use) {
   const GameState& s = g.state;
   const GovernmentProfile& gv = g.government;
   for (long long n : {s.month, s.year, s.points, s.opposition, s.approval, s.troops, s.stability,
@@ -183,7 +184,8 @@ void forEachNumber(const Game& g, const std::function<void(long long)>& use) {
 }
 
 // Every number of the history.
-void forEachNumber(const History& h, const std::function<void(long long)>& use) {
+template <class Use>
+void forEachNumber(const History& h, const Use& use) {
   use(h.startPoints);
   for (const TurnRecord& t : h.turns)
     for (long long n : {t.month, t.year, t.points, t.opposition, t.approval, t.troops,
