@@ -275,6 +275,125 @@ INSTANTIATE_TEST_SUITE_P(
                   return j.dump();
                 },
                 "игра в файле слишком велика"},
+        // Every rule a game is held to, each with its reason.
+        Refused{"ImprovementChoiceOfSix",
+                [](Json& j) { j["improvement"]["improvementChoice"] = 6; return dumped(j); },
+                "в окне улучшения отмечен несуществующий вариант"},
+        Refused{"SummonsWithoutConquests",
+                [](Json& j) { j["state"]["conquests"] = 4; return dumped(j); },
+                "вызов в ООН записан без трёх завоеваний"},
+        Refused{"YearBeforeTheGame", [](Json& j) { j["state"]["year"] = 2000; return dumped(j); },
+                "год раньше 2001-го"},
+        Refused{"NameInTheTitleBeforeTheStart",
+                [](Json& j) {
+                  j["windows"]["Main"]["shown"] = false;
+                  j["windows"]["Start"]["shown"] = true;
+                  j["windows"]["Estonia"]["shown"] = false;
+                  return dumped(j);
+                },
+                "до начала игры заголовок — только название игры"},
+        Refused{"CountryWindowBeforeTheStart",
+                [](Json& j) {
+                  j["windows"]["Main"]["shown"] = false;
+                  j["windows"]["Start"]["shown"] = true;
+                  j["state"]["caption"] = "Valdara v2.0";
+                  return dumped(j);
+                },
+                "до начала игры открыто только стартовое окно"},
+        Refused{"ImproveButtonWithoutOptions",
+                [](Json& j) {
+                  j["government"]["improveEnabled"] = true;
+                  j["improvement"]["optionsEnabled"] = false;
+                  return dumped(j);
+                },
+                "кнопка улучшения открывает окно без вариантов"},
+        Refused{"FormButtonsOffWithTheChoiceOpen",
+                [](Json& j) { j["government"]["formButtonsEnabled"] = false; return dumped(j); },
+                "кнопки правительств должны быть выключены ровно тогда, когда выбор закреплён"},
+        Refused{"BattleDieOfSix",
+                [](Json& j) { j["battles"]["Estonia"]["ourRoll"] = 6; return dumped(j); },
+                "кубики боя показывают не от 1 до 5"},
+        Refused{"EventDieOfEleven", [](Json& j) { j["state"]["eventRoll"] = 11; return dumped(j); },
+                "кубики хода показывают невозможные числа"},
+        Refused{"TwoWindowsOverTheMain",
+                [](Json& j) { j["windows"]["Help"]["shown"] = true; return dumped(j); },
+                "над главным окном открыто больше одного окна"},
+        Refused{"MoodOfFour",
+                [](Json& j) { j["countries"]["Estonia"]["mood"] = 4; return dumped(j); },
+                "настроение страны вне кубика от 1 до 3"},
+        Refused{"HelpWindowDisabled",
+                [](Json& j) { j["windows"]["Help"]["enabled"] = false; return dumped(j); },
+                "недоступным бывает только главное окно и окно правительства"},
+        Refused{"UnknownAcceptCaption",
+                [](Json& j) { j["government"]["acceptCaption"] = "Принять!"; return dumped(j); },
+                "неизвестная надпись на кнопке принятия правительства"},
+        Refused{"NewsOfSeventyThousandBytes",
+                [](Json& j) { j["state"]["newsLine"] = std::string(70000, 'x'); return dumped(j); },
+                "один из текстов игры длиннее 65536 байт"},
+        Refused{"HistoryApprovalOfTwoBillion",
+                [](Json& j) {
+                  j["history"]["turns"][0]["approval"] = 2'000'000'000;
+                  return dumped(j);
+                },
+                "одно из чисел истории больше миллиарда по модулю"},
+        Refused{"UnWindowWithoutConquests",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["Un"]["shown"] = true;
+                  return dumped(j);
+                },
+                "окно ООН открыто не после третьего завоевания"},
+        Refused{"ResignationOfAnotherPlayer",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["Resignation"]["shown"] = true;
+                  j["resignation"]["playerName"] = "Борис";
+                  return dumped(j);
+                },
+                "окно отставки называет другого игрока"},
+        Refused{"YearsHeldInWords",
+                [](Json& j) { j["resignation"]["yearsHeld"] = "много"; return dumped(j); },
+                "окно отставки называет срок в невозможной форме"},
+        Refused{"VictoryOfAnotherPlayer",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["Victory"]["shown"] = true;
+                  j["victory"]["playerName"] = "Борис";
+                  return dumped(j);
+                },
+                "окно победы называет другого игрока"},
+        Refused{"GovernmentDisabledWithoutImprovement",
+                [](Json& j) { j["windows"]["Government"]["enabled"] = false; return dumped(j); },
+                "окно правительства должно быть недоступно ровно тогда, когда открыто окно "
+                "улучшения"},
+        Refused{"ImprovementWithoutGovernment",
+                [](Json& j) { j["windows"]["Improvement"]["shown"] = true; return dumped(j); },
+                "окно улучшения открыто без окна правительства"},
+        Refused{"ImprovementWithItsButtonOff",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["Government"]["shown"] = true;
+                  j["windows"]["Government"]["enabled"] = false;
+                  j["windows"]["Improvement"]["shown"] = true;
+                  j["government"]["improveEnabled"] = false;
+                  return dumped(j);
+                },
+                "окно улучшения открыто при выключенной кнопке улучшения"},
+        Refused{"CeasefireOpen",
+                [](Json& j) {
+                  j["countries"]["Estonia"]["boxes"]["ceasefire"]["enabled"] = true;
+                  return dumped(j);
+                },
+                "прекращение огня и мирный договор всегда отмечены и закрыты"},
+        Refused{"CountryWindowBesideAnEnding",
+                [](Json& j) { j["windows"]["Resignation"]["shown"] = true; return dumped(j); },
+                "рядом с окном конца игры может быть открыто только окно ООН"},
+        Refused{"StartDialogDuringTheGame",
+                [](Json& j) { j["windows"]["Start"]["shown"] = true; return dumped(j); },
+                "стартовое окно должно быть открыто ровно до начала игры"},
+        Refused{"ConquestsWithoutConqueredLands",
+                [](Json& j) { j["state"]["conquests"] = 2; return dumped(j); },
+                "число завоеваний не совпадает с завоёванными странами"},
         Refused{"CaptionOfAnotherPlayer",
                 [](Json& j) { j["playerName"] = "Борис"; return dumped(j); },
                 "заголовок главного окна"}),

@@ -16,6 +16,7 @@
 
 #include "core/dice.h"
 #include "core/shell.h"
+#include "core/windows.h"
 #include "turn/turn.h"
 #include "war/war.h"
 #include "save/autosave.h"
@@ -116,7 +117,6 @@ class Continue : public QObject {
     return std::move(loaded.game);
   }
 
-  static long long turnsOf(const Game& g) { return g.state.year * 11 + g.state.month; }
 
   QProcess* start(const QString& program, const QStringList& arguments) {
     auto* child = new QProcess(this);
@@ -397,13 +397,22 @@ class Continue : public QObject {
     const valdara::Loaded loaded =
         valdara::loadGameFile(autosave().toStdString(), dice_, valdara::ui::gameTranslator());
     QVERIFY2(loaded.game, loaded.refusal.c_str());
+    // The click in flight: the child's next end of turn, on its quiet dice (event 5, anarchy 2).
+    Game inFlight = recorded.back();
+    if (valdara::isUsable(inFlight, Window::Main)) {
+      dice_.push(10, 5);
+      dice_.push(20, 2);
+      valdara::endTurn(inFlight, valdara::TurnKind::Button);
+    }
     const bool isRecorded =
         std::find(recorded.begin(), recorded.end(), *loaded.game) != recorded.end();
-    QVERIFY2(isRecorded || turnsOf(*loaded.game) == turnsOf(recorded.back()) + 1,
+    QVERIFY2(isRecorded || *loaded.game == inFlight,
              "the autosave is neither a recorded state nor the click in flight");
-    // Random turns may have ended the game first; then there is nothing to continue.
+    QVERIFY(dice_.empty());
+    // --continue brings back that very game, whole, ended or not.
     const Launched l = launch({"--continue"});
-    QCOMPARE(visible(l, Window::Main), valdara::canContinue(*loaded.game));
+    QCOMPARE(l.message, QString());
+    QVERIFY(l.controller->game() == *loaded.game);
   }
 };
 
