@@ -32,6 +32,9 @@ std::optional<QString> chooseFile(QWidget* parent, bool saving, const QString& s
   QFileDialog dialog(parent,
                      translated(saving ? "Сохранить игру" : "Открыть игру"));
   dialog.setObjectName(saving ? QStringLiteral("saveDialog") : QStringLiteral("openDialog"));
+  // Qt's own dialog on every desktop, the one the tests drive, rather than whatever a GTK or
+  // portal theme would put in its place.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   const QString saves = fromStd(savesFolder());
   QDir().mkpath(saves);
   dialog.setDirectory(saves);

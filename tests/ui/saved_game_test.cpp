@@ -47,6 +47,7 @@ class SavedGameMenu : public QObject {
   // Answers every file dialog with `file`, remembering the folder it opened in, and closes every
   // message box, keeping its text: a fault shows as a wrong answer, never as a test that hangs.
   QString message_;
+  bool qtOwnDialog_ = false;  // whether the last file dialog was Qt's own, never a desktop's
   std::unique_ptr<QTimer> answering_;
   void answerDialogs(const QString& file, QString* openedIn) {
     message_.clear();
@@ -54,6 +55,8 @@ class SavedGameMenu : public QObject {
     connect(answering_.get(), &QTimer::timeout, [this, file, openedIn] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal || !modal->isVisible()) return;
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+        qtOwnDialog_ = dialog->testOption(QFileDialog::DontUseNativeDialog);
       if (valdara::test::answerFileDialog(modal, file, openedIn)) return;
       auto* box = qobject_cast<QMessageBox*>(modal);
       message_ = box ? box->text() : QStringLiteral("(an unexpected window)");
@@ -90,6 +93,7 @@ class SavedGameMenu : public QObject {
     press(p, QKeyCombination(Qt::CTRL, Qt::Key_S));
     QCOMPARE(message_, QString());
     QCOMPARE(openedIn, saves);
+    QVERIFY(qtOwnDialog_);
     QVERIFY(QFile::exists(file));
     const QStringList atSave = whatIsShown(*p.controller);
     const Game saved = p.game();
@@ -102,9 +106,11 @@ class SavedGameMenu : public QObject {
 
     openedIn.clear();
     answerDialogs(file, &openedIn);
+    qtOwnDialog_ = false;
     press(p, QKeyCombination(Qt::CTRL, Qt::Key_O));
     QCOMPARE(message_, QString());
     QCOMPARE(openedIn, saves);
+    QVERIFY(qtOwnDialog_);
     QCOMPARE(whatIsShown(*p.controller), atSave);
     QVERIFY(p.game() == saved);
     QVERIFY(p.dice.empty());
