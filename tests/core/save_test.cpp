@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -733,6 +734,62 @@ TEST_F(SaveFiles, UnreadableAutosaveIsKeptAsItWas) {
   std::ifstream kept(previousGamePath(path, 1));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}),
             "{\"format\": \"valdara-save\", \"version\": 9}");
+}
+
+// A write cut off by a kill leaves a hidden file; the next run's first write takes away those
+// older than a minute, and nothing else.
+TEST_F(SaveFiles, StaleTemporariesGoAtTheFirstWrite) {
+  ScriptedDice dice;
+  for (const char* name : {".autosave.valdara.Ab12Cd", ".autosave.valdara.Fresh1",
+                           ".autosave.valdara.TooLong1", ".other.valdara.Ab12Cd"})
+    std::ofstream(folder / name) << "{";
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+  for (const char* name : {".autosave.valdara.Ab12Cd", ".autosave.valdara.TooLong1",
+                           ".other.valdara.Ab12Cd"})
+    std::filesystem::last_write_time(folder / name, old);
+  {
+    Autosaver autosaver((folder / "autosave.valdara").string());
+    autosaver.keep(startedGame(dice, "Анна"));
+  }
+  auto left = strangers({"autosave.valdara"});
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".autosave.valdara.Fresh1",
+                                            ".autosave.valdara.TooLong1",
+                                            ".other.valdara.Ab12Cd"}));
+}
+
+// Saving over a file keeps who may read it; saving to a link writes where it points and keeps
+// the link, as editors do.
+TEST_F(SaveFiles, SavingOverAFileKeepsItsModeAndItsLink) {
+  ScriptedDice dice;
+  const std::filesystem::path real = folder / "real.valdara", link = folder / "link.valdara";
+  ASSERT_EQ(saveGameFile(startedGame(dice, "Анна"), real.string()), std::nullopt);
+  std::filesystem::permissions(real, std::filesystem::perms(0640));
+  std::filesystem::create_symlink("real.valdara", link);
+  ASSERT_EQ(saveGameFile(startedGame(dice, "Борис"), link.string()), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(loadGameFile(real.string(), dice).game->playerName, "Борис");
+}
+
+// A game whose file would pass what the loader reads is not written: the old file stays.
+TEST_F(SaveFiles, AGameLargerThanAFileIsNotWritten) {
+  ScriptedDice dice;
+  const std::string path = (folder / "long.valdara").string();
+  Game game = startedGame(dice, "Анна");
+  for (int turn = 0; turn < 20000; ++turn) {
+    game.state.month = game.state.month % 11 + 1;
+    game.state.year += game.state.month == 1;
+    game.history.turns.push_back({.month = game.state.month,
+                                  .year = game.state.year,
+                                  .points = game.state.points});
+  }
+  ASSERT_EQ(validateGame(game), std::nullopt);
+  const std::optional<std::string> failure = saveGameFile(game, path);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(*failure, "игру нельзя записать в «" + path +
+                          "»: она больше 4 МБ, такой файл игра не прочтёт");
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(SaveFiles, MissingOrHugeFilesAreRefusedWithoutBeingRead) {

@@ -43,6 +43,21 @@ TEST(StartDialog, CaptionCarriesTheNameAsTyped) {
   }
 }
 
+// However many windows a game opens, the stacking order never passes the highest a file holds:
+// at the top it is numbered again, each window keeping its place.
+TEST(StartDialog, WindowsStackInOrderPastTheHighestNumber) {
+  test::ScriptedDice dice;
+  Game game(dice);
+  startGame(game);
+  game.window(Window::Start).order = 7;  // long gone, but it was shown once
+  game.window(Window::Main).order = 1'000'000;
+  openHelp(game);
+  EXPECT_EQ(game.window(Window::Start).order, 1);
+  EXPECT_EQ(game.window(Window::Main).order, 2);
+  EXPECT_EQ(game.window(Window::Help).order, 3);
+  EXPECT_EQ(game.window(Window::About).order, 0) << "a window never shown stays unnumbered";
+}
+
 TEST(StartDialog, CancelEndsTheProgramBeforeTheGame) {
   test::ScriptedDice dice;
   Game game(dice);
