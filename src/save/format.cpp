@@ -204,29 +204,21 @@ constexpr int kDeepestNesting = 32;
 // field given twice, which the library would settle silently by keeping the last.
 class ParseGuard {
  public:
-  bool operator()(int, nlohmann::json::parse_event_t event, const Json& parsed) {
-    using Event = nlohmann::json::parse_event_t;
-    switch (event) {
-      case Event::object_start:
-      case Event::array_start:
-        if (open_.size() >= kDeepestNesting)
-          refuse("файл повреждён: значения вложены глубже %1 уровней",
-                 {std::to_string(kDeepestNesting)});
-        open_.push_back({event == Event::object_start, nextPath(), {}, {}, 0});
-        break;
-      case Event::key: {
-        Open& object = open_.back();
-        object.lastKey = parsed.get<std::string>();
-        if (!object.keys.insert(object.lastKey).second)
-          refuse("поле «%1» встречается дважды", {nextPath()});
-        break;
-      }
-      case Event::value: nextPath(); break;
-      case Event::object_end:
-      case Event::array_end: open_.pop_back(); break;
-    }
-    return true;
+  void open(bool object) {
+    if (open_.size() >= kDeepestNesting)
+      refuse("файл повреждён: значения вложены глубже %1 уровней",
+             {std::to_string(kDeepestNesting)});
+    open_.push_back({object, nextPath(), {}, {}, 0});
   }
+  void key(const std::string& key) {
+    Open& object = open_.back();
+    object.lastKey = key;
+    if (!object.keys.insert(key).second) refuse("поле «%1» встречается дважды", {nextPath()});
+  }
+  void value() {
+    if (!open_.empty() && !open_.back().object) ++open_.back().items;
+  }
+  void close() { open_.pop_back(); }
 
  private:
   struct Open {
@@ -237,6 +229,7 @@ class ParseGuard {
     std::size_t items;
   };
   // The name of the value that begins now, as the refusals name fields; counts array items.
+  // Built only for objects and lists, which are few beside the values in them.
   std::string nextPath() {
     if (open_.empty()) return {};
     Open& in = open_.back();
@@ -245,6 +238,33 @@ class ParseGuard {
   }
 
   std::vector<Open> open_;
+};
+
+// The library's own builder of values, with the guard reading along.
+class GuardedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+  using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+
+ public:
+  explicit GuardedBuilder(Json& root) : Builder(root) {}
+  bool null() { return guard_.value(), Builder::null(); }
+  bool boolean(bool v) { return guard_.value(), Builder::boolean(v); }
+  bool number_integer(Json::number_integer_t v) { return guard_.value(), Builder::number_integer(v); }
+  bool number_unsigned(Json::number_unsigned_t v) {
+    return guard_.value(), Builder::number_unsigned(v);
+  }
+  bool number_float(Json::number_float_t v, const Json::string_t& text) {
+    return guard_.value(), Builder::number_float(v, text);
+  }
+  bool string(Json::string_t& v) { return guard_.value(), Builder::string(v); }
+  bool binary(Json::binary_t& v) { return guard_.value(), Builder::binary(v); }
+  bool start_object(std::size_t n) { return guard_.open(true), Builder::start_object(n); }
+  bool key(Json::string_t& k) { return guard_.key(k), Builder::key(k); }
+  bool end_object() { return guard_.close(), Builder::end_object(); }
+  bool start_array(std::size_t n) { return guard_.open(false), Builder::start_array(n); }
+  bool end_array() { return guard_.close(), Builder::end_array(); }
+
+ private:
+  ParseGuard guard_;
 };
 
 // One object of the file: every field it must have, of the right kind, and no other.
@@ -525,9 +545,8 @@ Loaded readGame(std::string_view text, Dice& dice, const Translator& translator)
                                    {lineOf(text, zero)})};
   Json file;
   try {
-    ParseGuard guard;
-    file = Json::parse(text, [&guard](int depth, nlohmann::json::parse_event_t event,
-                                      Json& parsed) { return guard(depth, event, parsed); });
+    GuardedBuilder builder(file);
+    Json::sax_parse(text, &builder);
   } catch (const Refusal& r) {
     return refused(r);
   } catch (const Json::parse_error& e) {
