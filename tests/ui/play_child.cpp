@@ -12,7 +12,7 @@
 //   play_child play FOLDER N [FILE] [-- ARGUMENTS...]
 //                              the game started with ARGUMENTS; OK on the start dialog if it is
 //                              up, N turns, then "Файл" → "Открыть игру..." with FILE if one is
-//                              given, and "Файл" → "Выход".
+//                              given, and a moment later "Файл" → "Выход".
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
@@ -98,7 +98,9 @@ struct Player {
         ++done;
         record();
       }
-      return trigger("exit");
+      // A moment for the autosave's reports to arrive, as they would while a player reads.
+      QTimer::singleShot(300, [this] { trigger("exit"); });
+      return;
     }
     const Click click = scripted ? script[done] : Click{Window::Main, "Command3"};
     if (ui::GameWindow* w = c.existing(click.first))
