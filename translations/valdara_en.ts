@@ -1158,10 +1158,6 @@
         <translation>there is no autosave</translation>
     </message>
     <message>
-        <source>последняя игра уже закончена</source>
-        <translation>the last game is already over</translation>
-    </message>
-    <message>
         <source>Valdara v2.0 — пошаговая игра: правьте Латвией с 2001 года.</source>
         <translation>Valdara v2.0 is a turn-based game: rule Latvia from 2001.</translation>
     </message>
@@ -1520,6 +1516,82 @@
     <message>
         <source>Уже есть: %1. Заменить?</source>
         <translation>Already there: %1. Replace?</translation>
+    </message>
+    <message>
+        <source>номер версии формата должен быть целым числом</source>
+        <translation>the format’s version number must be a whole number</translation>
+    </message>
+    <message>
+        <source>файл повреждён: значения вложены глубже %1 уровней</source>
+        <translation>the file is damaged: its values are nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>поле «%1» встречается дважды</source>
+        <translation>the field “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>файл пуст: в нём нет сохранённой игры</source>
+        <translation>the file is empty: it holds no saved game</translation>
+    </message>
+    <message>
+        <source>файл повреждён: в нём нулевой байт (строка %1)</source>
+        <translation>the file is damaged: it holds a zero byte (line %1)</translation>
+    </message>
+    <message>
+        <source>игра в файле слишком велика: записанная заново, она не оставит места для следующих ходов</source>
+        <translation>the game in the file is too large: written again, it would leave no room for the turns to come</translation>
+    </message>
+    <message>
+        <source>игру нельзя записать в «%1»: она больше 4 МБ, такой файл игра не прочтёт</source>
+        <translation>the game cannot be written to “%1”: it is larger than 4 MB, and the game would not read such a file</translation>
+    </message>
+    <message>
+        <source>в имени игрока есть управляющие символы</source>
+        <translation>the player’s name holds control characters</translation>
+    </message>
+    <message>
+        <source>очки игры не сходятся с историей ходов: в истории их другое число</source>
+        <translation>the game’s points do not agree with the history of its turns: the history has another number</translation>
+    </message>
+    <message>
+        <source>дата игры не сходится с последним ходом истории</source>
+        <translation>the game’s date does not agree with the last turn of its history</translation>
+    </message>
+    <message>
+        <source>ходы истории идут не по календарю</source>
+        <translation>the turns of the history do not follow the calendar</translation>
+    </message>
+    <message>
+        <source>одно из чисел игры больше миллиона по модулю: до такого игра не доходит</source>
+        <translation>one of the game’s numbers is beyond a million either way: no game gets that far</translation>
+    </message>
+    <message>
+        <source>в открытом бою у нас отрицательное число армий</source>
+        <translation>an open battle has a negative number of our armies</translation>
+    </message>
+    <message>
+        <source>valdara: игра уже запущена, её окно выведено вперёд; вторая копия не начинается, чтобы не записать одну игру поверх другой</source>
+        <translation>valdara: the game is already running, and its window has been brought forward; a second copy does not start, so that one game is never written over the other</translation>
+    </message>
+    <message>
+        <source>Игра не сохранилась автоматически: %1. Если выйти сейчас, последние ходы пропадут.</source>
+        <translation>The game was not saved automatically: %1. If you quit now, the latest turns will be lost.</translation>
+    </message>
+    <message>
+        <source>Выйти без сохранения</source>
+        <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>Остаться в игре</source>
+        <translation>Stay in the game</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена</source>
+        <translation>Game not saved</translation>
+    </message>
+    <message>
+        <source>игра в автосохранении ещё не начата</source>
+        <translation>the game in the autosave has not started yet</translation>
     </message>
 </context>
 </TS>

@@ -1160,10 +1160,6 @@
         <translation>automātiskās saglabāšanas nav</translation>
     </message>
     <message>
-        <source>последняя игра уже закончена</source>
-        <translation>pēdējā spēle jau ir beigusies</translation>
-    </message>
-    <message>
         <source>Valdara v2.0 — пошаговая игра: правьте Латвией с 2001 года.</source>
         <translation>Valdara v2.0 ir gājienu spēle: pārvaldiet Latviju no 2001. gada.</translation>
     </message>
@@ -1522,6 +1518,82 @@
     <message>
         <source>Уже есть: %1. Заменить?</source>
         <translation>Jau ir: %1. Aizstāt?</translation>
+    </message>
+    <message>
+        <source>номер версии формата должен быть целым числом</source>
+        <translation>formāta versijas numuram jābūt veselam skaitlim</translation>
+    </message>
+    <message>
+        <source>файл повреждён: значения вложены глубже %1 уровней</source>
+        <translation>datne ir bojāta: vērtības ir ieliktas dziļāk par %1 līmeņiem</translation>
+    </message>
+    <message>
+        <source>поле «%1» встречается дважды</source>
+        <translation>lauks „%1” ir divreiz</translation>
+    </message>
+    <message>
+        <source>файл пуст: в нём нет сохранённой игры</source>
+        <translation>datne ir tukša: tajā nav saglabātas spēles</translation>
+    </message>
+    <message>
+        <source>файл повреждён: в нём нулевой байт (строка %1)</source>
+        <translation>datne ir bojāta: tajā ir nulles baits (%1. rinda)</translation>
+    </message>
+    <message>
+        <source>игра в файле слишком велика: записанная заново, она не оставит места для следующих ходов</source>
+        <translation>spēle datnē ir pārāk liela: ierakstīta no jauna, tā neatstātu vietu nākamajiem gājieniem</translation>
+    </message>
+    <message>
+        <source>игру нельзя записать в «%1»: она больше 4 МБ, такой файл игра не прочтёт</source>
+        <translation>spēli nevar ierakstīt „%1”: tā ir lielāka par 4 MB, un tādu datni spēle nenolasītu</translation>
+    </message>
+    <message>
+        <source>в имени игрока есть управляющие символы</source>
+        <translation>spēlētāja vārdā ir vadības rakstzīmes</translation>
+    </message>
+    <message>
+        <source>очки игры не сходятся с историей ходов: в истории их другое число</source>
+        <translation>spēles punkti nesakrīt ar gājienu vēsturi: vēsturē ir cits skaitlis</translation>
+    </message>
+    <message>
+        <source>дата игры не сходится с последним ходом истории</source>
+        <translation>spēles datums nesakrīt ar pēdējo vēstures gājienu</translation>
+    </message>
+    <message>
+        <source>ходы истории идут не по календарю</source>
+        <translation>vēstures gājieni neseko kalendāram</translation>
+    </message>
+    <message>
+        <source>одно из чисел игры больше миллиона по модулю: до такого игра не доходит</source>
+        <translation>kāds no spēles skaitļiem pēc moduļa ir lielāks par miljonu: līdz tādam spēle nenonāk</translation>
+    </message>
+    <message>
+        <source>в открытом бою у нас отрицательное число армий</source>
+        <translation>atklātā kaujā mums ir negatīvs armiju skaits</translation>
+    </message>
+    <message>
+        <source>valdara: игра уже запущена, её окно выведено вперёд; вторая копия не начинается, чтобы не записать одну игру поверх другой</source>
+        <translation>valdara: spēle jau darbojas, un tās logs ir izvirzīts priekšplānā; otra kopija nesākas, lai viena spēle netiktu ierakstīta pāri otrai</translation>
+    </message>
+    <message>
+        <source>Игра не сохранилась автоматически: %1. Если выйти сейчас, последние ходы пропадут.</source>
+        <translation>Spēle netika saglabāta automātiski: %1. Ja iziesiet tagad, pēdējie gājieni zudīs.</translation>
+    </message>
+    <message>
+        <source>Выйти без сохранения</source>
+        <translation>Iziet nesaglabājot</translation>
+    </message>
+    <message>
+        <source>Остаться в игре</source>
+        <translation>Palikt spēlē</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена</source>
+        <translation>Spēle nav saglabāta</translation>
+    </message>
+    <message>
+        <source>игра в автосохранении ещё не начата</source>
+        <translation>automātiski saglabātā spēle vēl nav sākta</translation>
     </message>
 </context>
 </TS>

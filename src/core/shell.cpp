@@ -4,9 +4,59 @@
 
 namespace valdara {
 
+namespace {
+
+// The length in bytes of the control character that starts the text, or 0.
+std::size_t controlAt(std::string_view text) {
+  const auto byte = [&text](std::size_t i) {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+  };
+  if (byte(0) < 0x20 || byte(0) == 0x7F) return 1;
+  if (byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) return 2;  // U+0080..U+009F
+  if (byte(0) == 0xE2 && byte(1) == 0x80 && byte(2) >= 0xA8 && byte(2) <= 0xAE)
+    return 3;  // U+2028..U+202E
+  if (byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9)
+    return 3;  // U+2066..U+2069
+  return 0;
+}
+
+}  // namespace
+
+bool hasControlCharacters(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Every control character starts with a byte below 0x20, 0x7F, 0xC2 or 0xE2.
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte < 0x20 || byte == 0x7F || byte == 0xC2 || byte == 0xE2) && controlAt(text.substr(i)))
+      return true;
+  }
+  return false;
+}
+
+std::string fitName(std::string_view name) {
+  std::string kept(name);
+  // Dropping one character may join the bytes around it into another: until none is left.
+  while (hasControlCharacters(kept)) {
+    std::string rest;
+    rest.reserve(kept.size());
+    for (std::size_t i = 0; i < kept.size();) {
+      if (const std::size_t control = controlAt(std::string_view(kept).substr(i)))
+        i += control;
+      else
+        rest += kept[i++];
+    }
+    kept = std::move(rest);
+  }
+  if (kept.size() > kLongestName) {
+    std::size_t cut = kLongestName;
+    while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80) --cut;
+    kept.resize(cut);
+  }
+  return kept;
+}
+
 bool setPlayerName(Game& game, std::string name) {
   if (!isUsable(game, Window::Start)) return false;
-  game.playerName = std::move(name);
+  game.playerName = fitName(name);
   return true;
 }
 

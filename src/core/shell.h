@@ -1,12 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/game.h"
 
 namespace valdara {
 
-// Start dialog.
+// The longest name a game keeps, in bytes of UTF-8: far more than anyone types, and few enough
+// that a saved game stays a small file.
+inline constexpr std::size_t kLongestName = 65536;
+// Whether the text holds a character that moves or cuts the text around it: the ASCII and
+// Latin-1 control characters, the line and paragraph separators, and the marks that turn the
+// direction of writing.
+bool hasControlCharacters(std::string_view text);
+// The name as a game keeps it: without those characters, and cut between two characters where
+// it would pass kLongestName.
+std::string fitName(std::string_view name);
+
+// Start dialog. The name is kept as fitName makes it.
 bool setPlayerName(Game& game, std::string name);
 bool startGame(Game& game);
 bool cancelStart(Game& game);  // also the dialog's close box

@@ -1,6 +1,7 @@
 #include "core/windows.h"
 
 #include <algorithm>
+#include <array>
 
 namespace valdara {
 
@@ -13,9 +14,30 @@ bool isEndingUp(const Game& game) {
   return game.window(Window::Victory).shown || game.window(Window::Resignation).shown;
 }
 
-void showWindow(Game& game, Window window) {
+namespace {
+
+// The same order with the numbers 1, 2, 3...; windows never shown keep 0.
+void numberOrdersAgain(Game& game) {
+  std::array<WindowState*, kWindowCount + 1> byOrder;
+  for (std::size_t i = 0; i < byOrder.size(); ++i) byOrder[i] = &game.windows[i];
+  std::stable_sort(byOrder.begin(), byOrder.end(),
+                   [](const WindowState* a, const WindowState* b) { return a->order < b->order; });
+  int next = 1;
+  for (WindowState* w : byOrder)
+    if (w->order > 0) w->order = next++;
+}
+
+int topOrder(const Game& game) {
   int top = 0;
   for (const WindowState& w : game.windows) top = std::max(top, w.order);
+  return top;
+}
+
+}  // namespace
+
+void showWindow(Game& game, Window window) {
+  if (topOrder(game) >= kHighestOrder) numberOrdersAgain(game);
+  const int top = topOrder(game);
   game.window(window).shown = true;
   game.window(window).order = top + 1;
 }

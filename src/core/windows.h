@@ -14,6 +14,10 @@ bool isUsable(const Game& game, Window window);
 // A victory or resignation window is up: the game is over, only their buttons remain.
 bool isEndingUp(const Game& game);
 
+// The highest stacking order a window takes. Past it the orders are numbered again from 1, in
+// the order they stand, so that no number of windows opened ever overflows it.
+inline constexpr int kHighestOrder = 1'000'000;
+
 // Shows a window on top of every other: windows that one click brings up stack in the order the
 // rules showed them.
 void showWindow(Game& game, Window window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -19,18 +20,30 @@ std::string savesFolder();
 
 // A game worth writing down: it has started and the program has not ended.
 bool isWorthKeeping(const Game& game);
-// A game that --continue resumes: started, and no ending window up.
+// An unfinished game: started, and no ending window up.
 bool canContinue(const Game& game);
 
+// How many unfinished games the autosave keeps beside itself, newest first.
+inline constexpr int kPreviousGames = 3;
+// Where the autosave at `path` keeps the nth game it replaced, from 1 (the newest):
+// "autosave-previous-1.valdara" beside "autosave.valdara".
+std::string previousGamePath(const std::string& path, int nth);
+
+// Whether `later` is `earlier` played on: the same player, and a history that begins with
+// all of earlier's.
+bool playsOn(const Game& earlier, const Game& later);
+
 // Writes every game it is given to one file, on a thread of its own, so that the player never
-// waits for the disk. Games that arrive while one is being written are folded into the newest.
-// The first write of a run keeps the file it replaces beside it, as "<name>-previous", so a
-// game started by mistake never costs the unfinished one.
+// waits for the disk. Games that arrive while one is being written are folded into the newest
+// of the same game. No unfinished game is lost to the file: when the file holds one that the
+// game now written does not play on (a new game, an opened file), it is kept beside it as the
+// first of kPreviousGames previous games, and the others move one down.
 class Autosaver {
  public:
-  // `failed` hears, on the writing thread, why a write failed; the old file then stays as it was.
+  // `reported` hears, on the writing thread, how each write went: why it failed (the old file
+  // then stays as it was), or nothing when the game is on disk.
   explicit Autosaver(std::string path,
-                     std::function<void(const std::string& why)> failed = {});
+                     std::function<void(const std::optional<std::string>& failure)> reported = {});
   // Writes what still waits, then stops.
   ~Autosaver();
   Autosaver(const Autosaver&) = delete;
@@ -44,16 +57,19 @@ class Autosaver {
  private:
   void run();
   void write(const Game& game);
+  // Whether the file holds an unfinished game that `game` does not play on.
+  bool replacesAnother(const Game& game);
+  void keepPrevious();
 
   std::string path_;
-  std::function<void(const std::string&)> failed_;
+  std::function<void(const std::optional<std::string>&)> reported_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::optional<Game> waiting_;
+  std::deque<Game> waiting_;  // one game after another; a new one only when games change
   bool writing_ = false;
   bool stopping_ = false;
-  bool keptPrevious_ = false;
+  std::optional<Game> written_;  // the last game the file was given, on the writing thread
   std::thread thread_;  // started with the first game, so a run that saves nothing starts none
 };
 

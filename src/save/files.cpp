@@ -1,9 +1,11 @@
 #include "save/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,21 +18,25 @@ namespace valdara {
 
 namespace {
 
-// A saved game takes a few kilobytes; the longest name a game allows keeps it under 300 KB.
-// Anything much larger is not one of ours, and is refused before it is read into memory.
-constexpr std::uintmax_t kLargestFile = 4 * 1024 * 1024;
-
 std::string reason(int error) { return std::strerror(error); }
+
+// Hidden beside the target, on the same file system, so the rename is one step: ".NAME." and six
+// letters that mkstemp chooses.
+std::string temporaryPrefix(const std::filesystem::path& target) {
+  std::string prefix = ".";  // appended, not joined with +, which GCC 12 warns of wrongly
+  prefix += target.filename().string();
+  prefix += '.';
+  return prefix;
+}
+constexpr std::size_t kTemporarySuffix = 6;
 
 // Holds the descriptor and the temporary name until the file has taken its place.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& target) {
-    // Hidden beside the target, on the same file system, so the rename is one step.
-    std::string hidden = ".";
-    hidden += target.filename().string();
-    hidden += ".XXXXXX";
-    const std::string pattern = (target.parent_path() / hidden).string();
+    const std::string pattern =
+        (target.parent_path() / (temporaryPrefix(target) + std::string(kTemporarySuffix, 'X')))
+            .string();
     name_.assign(pattern.begin(), pattern.end());
     name_.push_back('\0');
     fd_ = mkstemp(name_.data());
@@ -90,10 +96,16 @@ std::optional<std::string> replaceFile(const std::string& path, const std::strin
                                     const std::string& why) {
     return fillText(translator.text(pattern), {what, why});
   };
-  const std::filesystem::path target(path);
+  std::error_code error;
+  // A link stays a link, as editors keep it: the game goes to the file it points to.
+  std::filesystem::path target(path);
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, error); ++hops) {
+    const std::filesystem::path to = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = to.is_absolute() ? to : target.parent_path() / to;
+  }
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error)
     return failed("не удалось создать папку «%1» (система сообщает: %2)", folder.string(),
@@ -102,17 +114,39 @@ std::optional<std::string> replaceFile(const std::string& path, const std::strin
   if (!file.opened())
     return failed("не удалось создать файл в папке «%1» (система сообщает: %2)", folder.string(),
                   reason(errno));
-  if (!writeAll(file.fd(), bytes) || fsync(file.fd()) != 0 || !file.closeAndRename(path.c_str()))
+  // A file written over keeps who may read it; a new one is the player's alone.
+  struct stat old {};
+  if (stat(target.c_str(), &old) == 0) fchmod(file.fd(), old.st_mode & 07777);
+  if (!writeAll(file.fd(), bytes) || fsync(file.fd()) != 0 ||
+      !file.closeAndRename(target.c_str()))
     return failed("не удалось записать «%1» (система сообщает: %2)", path, reason(errno));
   syncFolder(folder);
   return std::nullopt;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string prefix = temporaryPrefix(target);
+  std::error_code error;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + kTemporarySuffix || !name.starts_with(prefix)) continue;
+    const auto written = entry.last_write_time(error);
+    if (!error && now - written > std::chrono::minutes(1)) std::filesystem::remove(entry, error);
+  }
 }
 
 std::optional<std::string> saveGameFile(const Game& game, const std::string& path) {
   // Never write what we would refuse to read: the player would lose the game to the file.
   if (std::optional<std::string> flaw = validateGame(game))
     return fillText(game.text("игру нельзя записать в «%1»: %2"), {path, *flaw});
-  return replaceFile(path, writeGame(game), *game.translator);
+  const std::string bytes = writeGame(game);
+  if (bytes.size() > kLargestSaveFile)
+    return fillText(game.text("игру нельзя записать в «%1»: она больше 4 МБ, такой файл игра не "
+                              "прочтёт"),
+                    {path});
+  return replaceFile(path, bytes, *game.translator);
 }
 
 Loaded loadGameFile(const std::string& path, Dice& dice, const Translator& translator) {
@@ -121,7 +155,8 @@ Loaded loadGameFile(const std::string& path, Dice& dice, const Translator& trans
     return {std::nullopt,
             translator.text(std::filesystem::exists(path, error) ? "это не обычный файл"
                                                                  : "такого файла нет")};
-  if (std::filesystem::file_size(path, error) > kLargestFile || error)
+  // Refused before it is read into memory.
+  if (std::filesystem::file_size(path, error) > kLargestSaveFile || error)
     return {std::nullopt, translator.text("файл слишком велик для сохранённой игры")};
   std::ifstream in(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

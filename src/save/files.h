@@ -15,6 +15,11 @@ namespace valdara {
 std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes,
                                        const Translator& translator = sourceTexts());
 
+// Removes the hidden files that replaceFile left beside the file when it was cut off in the
+// middle of a write (killed, or the power gone): those older than a minute, since a write takes
+// milliseconds.
+void removeStaleTemporaries(const std::string& path);
+
 // Writes the game to the file, as replaceFile does; a game that fails validateGame is not
 // written, since it could never be read back.
 std::optional<std::string> saveGameFile(const Game& game, const std::string& path);

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "core/windows.h"
 #include "save/validation.h"
 
 namespace valdara {
@@ -196,6 +198,77 @@ struct Refusal : std::runtime_error {
   throw Refusal(pattern, std::move(values));
 }
 
+// Deeper than any saved game nests (a history entry is six levels down), and far shallower than
+// the depth at which the library's copies of nested values would run out of stack.
+constexpr int kDeepestNesting = 32;
+
+// Reads along with the parser, before a value is built: refuses nesting too deep to handle and a
+// field given twice, which the library would settle silently by keeping the last.
+class ParseGuard {
+ public:
+  void open(bool object) {
+    if (open_.size() >= kDeepestNesting)
+      refuse("файл повреждён: значения вложены глубже %1 уровней",
+             {std::to_string(kDeepestNesting)});
+    open_.push_back({object, nextPath(), {}, {}, 0});
+  }
+  void key(const std::string& key) {
+    Open& object = open_.back();
+    object.lastKey = key;
+    if (!object.keys.insert(key).second) refuse("поле «%1» встречается дважды", {nextPath()});
+  }
+  void value() {
+    if (!open_.empty() && !open_.back().object) ++open_.back().items;
+  }
+  void close() { open_.pop_back(); }
+
+ private:
+  struct Open {
+    bool object;
+    std::string path;
+    std::set<std::string> keys;
+    std::string lastKey;
+    std::size_t items;
+  };
+  // The name of the value that begins now, as the refusals name fields; counts array items.
+  // Built only for objects and lists, which are few beside the values in them.
+  std::string nextPath() {
+    if (open_.empty()) return {};
+    Open& in = open_.back();
+    if (in.object) return in.path.empty() ? in.lastKey : in.path + "." + in.lastKey;
+    return in.path + "[" + std::to_string(in.items++) + "]";
+  }
+
+  std::vector<Open> open_;
+};
+
+// The library's own builder of values, with the guard reading along.
+class GuardedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+  using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+
+ public:
+  explicit GuardedBuilder(Json& root) : Builder(root) {}
+  bool null() { return guard_.value(), Builder::null(); }
+  bool boolean(bool v) { return guard_.value(), Builder::boolean(v); }
+  bool number_integer(Json::number_integer_t v) { return guard_.value(), Builder::number_integer(v); }
+  bool number_unsigned(Json::number_unsigned_t v) {
+    return guard_.value(), Builder::number_unsigned(v);
+  }
+  bool number_float(Json::number_float_t v, const Json::string_t& text) {
+    return guard_.value(), Builder::number_float(v, text);
+  }
+  bool string(Json::string_t& v) { return guard_.value(), Builder::string(v); }
+  bool binary(Json::binary_t& v) { return guard_.value(), Builder::binary(v); }
+  bool start_object(std::size_t n) { return guard_.open(true), Builder::start_object(n); }
+  bool key(Json::string_t& k) { return guard_.key(k), Builder::key(k); }
+  bool end_object() { return guard_.close(), Builder::end_object(); }
+  bool start_array(std::size_t n) { return guard_.open(false), Builder::start_array(n); }
+  bool end_array() { return guard_.close(), Builder::end_array(); }
+
+ private:
+  ParseGuard guard_;
+};
+
 // One object of the file: every field it must have, of the right kind, and no other.
 class Fields {
  public:
@@ -221,10 +294,12 @@ class Fields {
   long long number(const char* key) {
     const Json& v = take(key);
     if (v.is_number_integer() && !v.is_number_unsigned()) return v.get<long long>();
-    if (v.is_number_unsigned() &&
-        v.get<unsigned long long>() <=
-            static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+    if (v.is_number_unsigned()) {
+      if (v.get<unsigned long long>() >
+          static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+        refuse("поле «%1» вне допустимых пределов", {path(key)});
       return v.get<long long>();
+    }
     refuse("поле «%1» должно быть целым числом", {path(key)});
   }
   bool flag(const char* key) {
@@ -349,7 +424,7 @@ void readEndings(Fields& file, Game& g) {
 
 int readOrder(Fields& window) {
   const long long order = window.number("order");
-  if (order < 0 || order > std::numeric_limits<int>::max())
+  if (order < 0 || order > kHighestOrder)
     refuse("поле «%1» вне допустимых пределов", {window.path("order")});
   return static_cast<int>(order);
 }
@@ -436,13 +511,15 @@ void readHistory(Fields h, History& history) {
 int readHeader(const Json& file) {
   if (!file.is_object() || !file.contains("format") || file["format"] != kSaveFormat)
     refuse("это не сохранённая игра (нет метки формата «%1»)", {kSaveFormat});
-  const Json& version = file.contains("version") ? file["version"] : Json();
-  if (!version.is_number_integer()) refuse("у файла нет номера версии формата");
-  const long long number = version.get<long long>();
-  if (number > kSaveVersion)
+  if (!file.contains("version")) refuse("у файла нет номера версии формата");
+  const Json& version = file["version"];
+  if (!version.is_number_integer()) refuse("номер версии формата должен быть целым числом");
+  if (version.is_number_unsigned() &&
+      version.get<unsigned long long>() > static_cast<unsigned long long>(kSaveVersion))
     refuse("файл записан более новой версией игры (формат версии %1), эта версия читает версии "
            "не новее %2",
-           {std::to_string(number), std::to_string(kSaveVersion)});
+           {std::to_string(version.get<unsigned long long>()), std::to_string(kSaveVersion)});
+  const long long number = version.get<long long>();
   if (number != kSaveVersion && number != kVersionWithoutHistory)
     refuse("неизвестная версия формата файла");
   return static_cast<int>(number);
@@ -461,9 +538,20 @@ std::string writeGame(const Game& game) {
 }
 
 Loaded readGame(std::string_view text, Dice& dice, const Translator& translator) {
+  const auto refused = [&translator](const Refusal& r) {
+    return Loaded{std::nullopt, fillText(translator.text(r.what()), r.values)};
+  };
+  if (text.empty()) return {std::nullopt, translator.text("файл пуст: в нём нет сохранённой игры")};
+  // The parser takes a zero byte for the end of the text and would let what follows it pass.
+  if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
+    return {std::nullopt, fillText(translator.text("файл повреждён: в нём нулевой байт (строка %1)"),
+                                   {lineOf(text, zero)})};
   Json file;
   try {
-    file = Json::parse(text);
+    GuardedBuilder builder(file);
+    Json::sax_parse(text, &builder);
+  } catch (const Refusal& r) {
+    return refused(r);
   } catch (const Json::parse_error& e) {
     if (e.byte >= text.size())
       return {std::nullopt,
@@ -492,9 +580,16 @@ Loaded readGame(std::string_view text, Dice& dice, const Translator& translator)
     else
       readHistory(top.object("history"), game.history);
   } catch (const Refusal& r) {
-    return {std::nullopt, fillText(translator.text(r.what()), r.values)};
+    return refused(r);
   }
   if (std::optional<std::string> flaw = validateGame(game)) return {std::nullopt, *flaw};
+  if (std::optional<std::string> flaw = roomToPlay(game)) return {std::nullopt, *flaw};
+  // Written again, indented, a file grows at most eightfold: only a large one can pass the bound.
+  constexpr std::size_t kLargestGrowth = 8;
+  if (text.size() > kLargestSaveFile / 2 / kLargestGrowth &&
+      writeGame(game).size() > kLargestSaveFile / 2)
+    return {std::nullopt, translator.text("игра в файле слишком велика: записанная заново, она "
+                                          "не оставит места для следующих ходов")};
   return {std::move(game), {}};
 }
 

@@ -15,6 +15,9 @@ inline constexpr const char* kSaveFormat = "valdara-save";
 // Version 2 adds the history of the turns; version 1 files still load, with none.
 inline constexpr int kSaveVersion = 2;
 inline constexpr const char* kSaveExtension = ".valdara";
+// A saved game takes a few kilobytes; the longest name a game allows keeps it under 300 KB.
+// Anything much larger is not one of ours: it is neither read nor written.
+inline constexpr std::size_t kLargestSaveFile = 4 * 1024 * 1024;
 
 // The game as the text of a saved game. Bytes of a text that are not UTF-8 (the name box never
 // gives any) are written as U+FFFD.
@@ -26,8 +29,10 @@ struct Loaded {
   std::string refusal;  // one clause for the player, in the translator's language
 };
 
-// Reads a saved game and holds it to every rule of validateGame; the loaded game plays with
-// the given dice and translator. Never accepts less than a whole, sound game.
+// Reads a saved game and holds it to every rule of validateGame, and to roomToPlay; the loaded
+// game plays with the given dice and translator. Never accepts less than a whole, sound game,
+// nor one that, written again as writeGame writes, would take more than half of
+// kLargestSaveFile: the other half is room for the turns still to come.
 Loaded readGame(std::string_view text, Dice& dice, const Translator& translator = sourceTexts());
 
 }  // namespace valdara

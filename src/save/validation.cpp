@@ -27,8 +27,10 @@ constexpr Window kMainChildren[] = {
 
 // No game comes near these in play; past them the rules' sums could overflow.
 constexpr long long kLargestValue = 1'000'000'000;
-// Far more than anyone types; a longer name is not a game but an attack on the loader.
-constexpr std::size_t kLongestName = 65536;
+// A file may hold a thousandth of that: a game loaded at the edge would cross it within a turn or
+// two and could never be saved again. A game played from within this bound takes more turns
+// than anyone plays to reach the other.
+constexpr long long kLargestValueInAFile = 1'000'000;
 constexpr std::size_t kLongestText = 65536;
 
 // The first of the rules a check found broken.
@@ -106,9 +108,11 @@ void checkWar(const Game& g, Verdict& v) {
   for (Front f : kFronts) {
     if (!g.state.warButtonEnabled[index(f)]) ++conquered;
     const BattleState& b = g.battle(f);
-    if (g.window(battleWindow(f)).shown)
+    if (g.window(battleWindow(f)).shown) {
       v.need(g.state.warButtonEnabled[index(f)] && b.enemyArmies > 0,
              "окно боя открыто за уже завоёванную страну");
+      v.need(b.ourArmies >= 0, "в открытом бою у нас отрицательное число армий");
+    }
     v.need(inRange(b.ourRoll, 0, 5) && inRange(b.enemyRoll, 0, 5),
            "кубики боя показывают не от 1 до 5");
   }
@@ -166,43 +170,80 @@ void checkValues(const Game& g, Verdict& v) {
   }
 }
 
-// Values within the bounds the rules compute in, and texts of a size a game can have.
-void checkSizes(const Game& g, Verdict& v) {
+// Every number of the game but its history's.
+template <class Use>
+void forEachNumber(const Game& g, const Use& use) {
   const GameState& s = g.state;
   const GovernmentProfile& gv = g.government;
-  const auto bounded = [&v](std::initializer_list<long long> numbers) {
-    for (long long n : numbers)
-      v.need(inRange(n, -kLargestValue, kLargestValue),
-             "одно из чисел игры больше миллиарда по модулю");
-  };
-  bounded({s.month, s.year, s.points, s.opposition, s.approval, s.troops, s.stability,
-           s.eventRoll, s.anarchyRoll, s.conquests, gv.pointsPerTurn, gv.diplomacyRating,
-           gv.militaryRating, gv.happinessRating, gv.educationRating, gv.wealthRating,
-           g.improvement.improvementChoice});
-  for (const CountryState& c : g.countries) bounded({c.attitude, c.mood});
+  for (long long n : {s.month, s.year, s.points, s.opposition, s.approval, s.troops, s.stability,
+                      s.eventRoll, s.anarchyRoll, s.conquests, gv.pointsPerTurn,
+                      gv.diplomacyRating, gv.militaryRating, gv.happinessRating,
+                      gv.educationRating, gv.wealthRating, g.improvement.improvementChoice})
+    use(n);
+  for (const CountryState& c : g.countries) {
+    use(c.attitude);
+    use(c.mood);
+  }
   for (const BattleState& b : g.battles)
-    bounded({b.ourArmies, b.enemyArmies, b.ourRoll, b.enemyRoll});
+    for (long long n : {b.ourArmies, b.enemyArmies, b.ourRoll, b.enemyRoll}) use(n);
+}
+
+// Every number of the history.
+template <class Use>
+void forEachNumber(const History& h, const Use& use) {
+  use(h.startPoints);
+  for (const TurnRecord& t : h.turns)
+    for (long long n : {t.month, t.year, t.points, t.opposition, t.approval, t.troops,
+                        t.stability})
+      use(n);
+  for (const HistoryEntry& e : h.entries) use(e.points);
+}
+
+// Values within the bounds the rules compute in, and texts of a size a game can have.
+void checkSizes(const Game& g, Verdict& v) {
+  forEachNumber(g, [&v](long long n) {
+    v.need(inRange(n, -kLargestValue, kLargestValue),
+           "одно из чисел игры больше миллиарда по модулю");
+  });
   v.need(g.playerName.size() <= kLongestName, "имя игрока длиннее 65536 байт");
+  v.need(!hasControlCharacters(g.playerName), "в имени игрока есть управляющие символы");
   const auto sized = [&v](const std::string& text) {
     v.need(text.size() <= kLongestText, "один из текстов игры длиннее 65536 байт");
   };
-  sized(s.newsLine);
+  sized(g.state.newsLine);
   sized(g.victory.playerName);
   sized(g.resignation.playerName);
   for (const CountryState& c : g.countries) sized(c.replyText);
 }
 
+// The score is where the history's last turn left it, moved only by the entries since; the date
+// is the last turn's.
+void checkAgreesWithHistory(const Game& g, Verdict& v) {
+  const History& h = g.history;
+  if (!h.turns.empty())
+    v.need(g.state.month == h.turns.back().month && g.state.year == h.turns.back().year,
+           "дата игры не сходится с последним ходом истории");
+  const long long recorded = h.turns.empty() ? h.startPoints : h.turns.back().points;
+  if (h.turns.empty() || h.turns.back().entriesEnd <= h.entries.size())
+    v.need(g.state.points == recorded + sumOfPoints(pendingEntries(h)),
+           "очки игры не сходятся с историей ходов: в истории их другое число");
+}
+
 // The history as the rules write it: turns on the calendar, subjects that exist, and each
 // turn's entries adding up exactly to its change in points.
 void checkHistory(const History& h, Verdict& v) {
+  forEachNumber(h, [&v](long long n) {
+    v.need(inRange(n, -kLargestValue, kLargestValue),
+           "одно из чисел истории больше миллиарда по модулю");
+  });
   std::uint32_t entriesBefore = 0;
   for (std::size_t i = 0; i < h.turns.size(); ++i) {
     const TurnRecord& t = h.turns[i];
-    for (long long n : {t.month, t.year, t.points, t.opposition, t.approval, t.troops,
-                        t.stability})
-      v.need(inRange(n, -kLargestValue, kLargestValue),
-             "одно из чисел истории больше миллиарда по модулю");
     v.need(inRange(t.month, 1, 11) && t.year >= 2001, "ход истории вне календаря игры");
+    // Every turn is the month after the one before.
+    if (i > 0)
+      v.need(t.year * 11 + t.month == h.turns[i - 1].year * 11 + h.turns[i - 1].month + 1,
+             "ходы истории идут не по календарю");
     v.need(static_cast<int>(t.government) < kGovernmentCount && t.warnings < 32 &&
                t.endings < 16,
            "ход истории с неизвестной формой правления или событием");
@@ -216,8 +257,6 @@ void checkHistory(const History& h, Verdict& v) {
   constexpr int kLargestSubject[] = {0, kFrontCount - 1, kCountryCount - 1,
                                      kGovernmentCount - 1, 4};
   for (const HistoryEntry& e : h.entries) {
-    v.need(inRange(e.points, -kLargestValue, kLargestValue),
-           "одно из чисел истории больше миллиарда по модулю");
     v.need(static_cast<int>(e.cause) < kCauseCount &&
                e.subject <= kLargestSubject[static_cast<int>(subjectOf(e.cause))],
            "запись истории называет то, чего нет в игре");
@@ -307,9 +346,22 @@ std::optional<std::string> validateGame(const Game& game) {
   checkWar(game, v);
   checkValues(game, v);
   checkHistory(game.history, v);
+  checkAgreesWithHistory(game, v);
   if (std::optional<std::string> broken = v.broken()) return game.text(*broken);
   if (!hasWayForward(game))
     return game.text("ни в одном открытом окне нет кнопки, которая продолжает игру");
+  return std::nullopt;
+}
+
+std::optional<std::string> roomToPlay(const Game& game) {
+  Verdict v;
+  const auto inFile = [&v](long long n) {
+    v.need(inRange(n, -kLargestValueInAFile, kLargestValueInAFile),
+           "одно из чисел игры больше миллиона по модулю: до такого игра не доходит");
+  };
+  forEachNumber(game, inFile);
+  forEachNumber(game.history, inFile);
+  if (std::optional<std::string> broken = v.broken()) return game.text(*broken);
   return std::nullopt;
 }
 

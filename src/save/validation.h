@@ -15,6 +15,10 @@ namespace valdara {
 // The first rule the game breaks, as a clause a player can read; nothing when it is sound.
 std::optional<std::string> validateGame(const Game& game);
 
+// What a file must hold besides: numbers so far inside validateGame's bounds that no game played
+// on from it reaches them. The first number past it, as a clause; nothing when there is room.
+std::optional<std::string> roomToPlay(const Game& game);
+
 // Whether some window that is up has a control that works and does not end the program, or
 // the button of an ending window that is up: the player is never stuck.
 bool hasWayForward(const Game& game);

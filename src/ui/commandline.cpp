@@ -31,8 +31,9 @@ void continueAutosave(Controller& c) {
   QString refusal;
   const std::optional<Game> game = loadOrRefuse(c, path, nullptr, &refusal);
   if (!game) return printTo(stderr, "valdara: " + refusal);
-  if (!canContinue(*game))
-    return nothingToContinue(translated("последняя игра уже закончена"));
+  // A game that ended is the player's to look at still: its ending window comes back.
+  if (!isWorthKeeping(*game))
+    return nothingToContinue(translated("игра в автосохранении ещё не начата"));
   c.replaceGame(*game);
 }
 
@@ -101,7 +102,8 @@ std::optional<int> answerWithoutTheGame(int argc, char* argv[]) {
   return std::nullopt;
 }
 
-std::optional<int> openFromCommandLine(Controller& c, const QStringList& arguments) {
+std::optional<int> openFromCommandLine(Controller& c, const QStringList& arguments,
+                                       const std::function<bool(const QString&)>& claim) {
   QCommandLineParser parser;
   describeOptions(parser);
   if (!parser.parse(arguments)) return mistake(parser.errorText());
@@ -111,6 +113,11 @@ std::optional<int> openFromCommandLine(Controller& c, const QStringList& argumen
   if (resume && !files.isEmpty())
     return mistake(translated("--continue и файл нельзя указать вместе"));
 
+  if (claim && !claim(files.isEmpty() ? QString() : files.constFirst())) {
+    printTo(stderr, translated("valdara: игра уже запущена, её окно выведено вперёд; вторая копия "
+                               "не начинается, чтобы не записать одну игру поверх другой"));
+    return 0;
+  }
   QString refusal;
   if (resume)
     continueAutosave(c);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace valdara::ui {
@@ -20,8 +21,10 @@ std::optional<int> answerWithoutTheGame(int argc, char* argv[]);
 // autosaved game, `valdara FILE` opens a saved one, and without arguments the start dialog
 // comes as it always has. When the game asked for cannot be had, a message box says why and
 // the start dialog follows. The exit code when the program is to end at once instead: for
-// options it does not know, or a mistake in their use.
-std::optional<int> openFromCommandLine(Controller& controller, const QStringList& arguments);
+// options it does not know, a mistake in their use, or when `claim`, asked before any game is
+// opened with the file given (if any), says that another copy of the game owns the autosave.
+std::optional<int> openFromCommandLine(Controller& controller, const QStringList& arguments,
+                                       const std::function<bool(const QString& file)>& claim = {});
 
 // Puts the game in its language before anything is shown: the one `--language ru|en|lv` names
 // for this run, else the one last chosen in the menu, else Russian. The exit code when the

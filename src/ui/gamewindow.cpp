@@ -9,6 +9,7 @@
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "ui/language.h"
+#include "ui/savedgames.h"
 
 namespace valdara::ui {
 
@@ -63,7 +64,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
       controller_.act(cancelStart);
       break;
     case Kind::Main:
-      controller_.act(closeMainWindow);
+      if (mayLeave(this)) controller_.act(closeMainWindow);
       break;
     case Kind::Child:
       break;

@@ -1,15 +1,19 @@
 #include "ui/launch.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
 
 #include "core/dice.h"
 #include "save/autosave.h"
+#include "core/windows.h"
 #include "ui/commandline.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
+#include "ui/gamewindow.h"
+#include "ui/onecopy.h"
 #include "ui/savedgames.h"
 #include "ui/language.h"
 
@@ -34,11 +38,16 @@ class IconAfterFirstPaint final : public QObject {
   }
 };
 
-// Heard on the autosave's thread; said on the windows' thread. The player hears of it once a
-// run, with what to do; later failures only go to standard error.
-void reportAutosaveFailure(const std::string& why) {
-  const QString text = QString::fromStdString(why);
-  QMetaObject::invokeMethod(qApp, [text] {
+// Heard on the autosave's thread; shown on the windows' thread. The main window marks a game
+// the disk does not hold, with the reason as its tool tip, for as long as that lasts; the player
+// is told once a run in a message box, with what to do, and every failure goes to standard error.
+void reportAutosave(Controller& c, const std::optional<std::string>& failure) {
+  const bool failed = failure.has_value();
+  const QString text = failed ? QString::fromStdString(*failure) : QString();
+  QMetaObject::invokeMethod(qApp, [&c, failed, text] {
+    setAutosaveTrouble(failed ? std::make_optional(text) : std::nullopt);
+    if (GameWindow* main = c.existing(Window::Main)) main->sync(c.game());
+    if (!failed) return;
     const QString line = translated("valdara: автосохранение не удалось: %1").arg(text);
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     static bool told = false;
@@ -51,9 +60,26 @@ void reportAutosaveFailure(const std::string& why) {
   }, Qt::QueuedConnection);
 }
 
+// The window the player would be using comes to the front: the one the rules showed last among
+// those up, once the main window is back from the task bar.
+void comeForward(Controller& c) {
+  if (GameWindow* main = c.existing(Window::Main); main && main->isMinimized())
+    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+  GameWindow* top = nullptr;
+  for (int i = 1; i <= kWindowCount; ++i) {
+    GameWindow* window = c.existing(static_cast<Window>(i));
+    if (!window || !window->isVisible()) continue;
+    if (!top || c.game().windows[i].order >= c.game().window(top->id()).order) top = window;
+  }
+  if (!top) return;
+  top->raise();
+  top->activateWindow();
+}
+
 }  // namespace
 
-int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& started) {
+int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& started,
+            Dice* scripted) {
   if (std::optional<int> exitCode = answerWithoutTheGame(argc, argv)) return *exitCode;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Valdara v2.0");
@@ -66,14 +92,27 @@ int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& sta
   qApp->installEventFilter(new IconAfterFirstPaint(qApp));
   // The language comes before the game: the game proposes the player's name in it.
   if (std::optional<int> exitCode = chooseLanguage(QApplication::arguments())) return *exitCode;
-  RandomDice dice;
-  // Made before the controller and so gone after it: the last game is on disk before we end.
-  Autosaver autosaver(autosavePath(), reportAutosaveFailure);
+  RandomDice random;
+  Dice& dice = scripted ? *scripted : random;
+  // Held until the very end, after the last write of the autosave.
+  OneCopy copy(QFileInfo(QString::fromStdString(autosavePath())).path());
+  // The controller is made first (and so gone last) for the reports the autosave sends it.
   Controller controller(dice);
+  Autosaver autosaver(autosavePath(), [&controller](const std::optional<std::string>& failure) {
+    reportAutosave(controller, failure);
+  });
   controller.whenChanged([&autosaver](const Game& game) {
     if (isWorthKeeping(game)) autosaver.keep(game);
   });
-  if (std::optional<int> exitCode = openFromCommandLine(controller, QApplication::arguments()))
+  copy.whenAsked([&controller](const QString& file) {
+    comeForward(controller);
+    const Game& game = controller.game();
+    if (!file.isEmpty() && (isUsable(game, Window::Main) || isUsable(game, Window::Start)))
+      openGameFile(controller, file, controller.existing(Window::Main));
+  });
+  if (std::optional<int> exitCode = openFromCommandLine(
+          controller, QApplication::arguments(),
+          [&copy](const QString& file) { return copy.claim(file); }))
     return *exitCode;
   if (started) started(controller);
   return QApplication::exec();

@@ -90,7 +90,10 @@ void MainWindow::buildMenus() {
        [&c, this] { saveFromMenu(c, this); }},
       {file, "open", "Открыть игру...", QKeySequence(Qt::CTRL | Qt::Key_O),
        [&c, this] { openFromMenu(c, this); }},
-      {file, "exit", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), [&c] { c.act(exitGame); }},
+      {file, "exit", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q),
+       [&c, this] {
+         if (mayLeave(this)) c.act(exitGame);
+       }},
       {action, "diplomac", "Дипломатия", Qt::Key_F6, [&c] { c.act(openDiplomacy); }},
       {action, "cgovern", "Сменить правительство", Qt::Key_F7, [&c] { c.act(openGovernment); }},
       {action, "history", "История...", Qt::Key_F8, [&c] { c.act(openHistory); }},
@@ -104,6 +107,11 @@ void MainWindow::buildMenus() {
     connect(a, &QAction::triggered, this, item.run);
   }
   buildLanguageMenu(help);
+  unsaved_ = new QLabel(translated("Игра не сохранена"), menuBar());
+  unsaved_->setObjectName("unsaved");
+  unsaved_->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; padding: 0 6px;"));
+  unsaved_->hide();
+  menuBar()->setCornerWidget(unsaved_, Qt::TopRightCorner);
 }
 
 // Each language is named in itself, and the menu in all three, so a player finds their own
@@ -216,6 +224,9 @@ void MainWindow::sync(const Game& game) {
   for (int i = 0; i < kFormCount; ++i)
     logos_[i]->setVisible(s.logo && index(*s.logo) == i);
   syncBreakdown(game.history);
+  const std::optional<QString> trouble = autosaveTrouble();
+  unsaved_->setVisible(trouble.has_value());
+  setTip(unsaved_, trouble.value_or(QString()));
 }
 
 void MainWindow::syncBreakdown(const History& history) {

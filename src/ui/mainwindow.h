@@ -41,6 +41,7 @@ class MainWindow : public GameWindow {
   QLabel* eventRoll_ = nullptr;
   QLabel* anarchyRoll_ = nullptr;
   QLabel* conquests_ = nullptr;
+  QLabel* unsaved_ = nullptr;  // beside the menus while the autosave fails
   std::size_t explainedTurns_ = 0;
   TurnRecord explainedTurn_;
 };

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 #include "core/windows.h"
@@ -18,6 +19,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("Valdara v2.0");
 
+std::optional<QString>& trouble() {
+  static std::optional<QString> why;
+  return why;
+}
+
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 // The file dialog of both items: our saved games first, any file if the player insists, the
@@ -26,6 +32,9 @@ std::optional<QString> chooseFile(QWidget* parent, bool saving, const QString& s
   QFileDialog dialog(parent,
                      translated(saving ? "Сохранить игру" : "Открыть игру"));
   dialog.setObjectName(saving ? QStringLiteral("saveDialog") : QStringLiteral("openDialog"));
+  // Qt's own dialog on every desktop, the one the tests drive, rather than whatever a GTK or
+  // portal theme would put in its place.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   const QString saves = fromStd(savesFolder());
   QDir().mkpath(saves);
   dialog.setDirectory(saves);
@@ -61,6 +70,24 @@ void warnPlayer(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("saveMessage"));
   box.exec();
+}
+
+std::optional<QString> autosaveTrouble() { return trouble(); }
+
+void setAutosaveTrouble(const std::optional<QString>& why) { trouble() = why; }
+
+bool mayLeave(QWidget* parent) {
+  if (!trouble()) return true;
+  QMessageBox box(QMessageBox::Warning, kTitle,
+                  translated("Игра не сохранилась автоматически: %1. Если выйти сейчас, "
+                             "последние ходы пропадут.")
+                      .arg(*trouble()),
+                  QMessageBox::NoButton, parent);
+  box.setObjectName(QStringLiteral("leaveQuestion"));
+  QPushButton* leave = box.addButton(translated("Выйти без сохранения"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(box.addButton(translated("Остаться в игре"), QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == leave;
 }
 
 void saveFromMenu(Controller& c, QWidget* parent) {

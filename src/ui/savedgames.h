@@ -34,4 +34,13 @@ bool openGameFile(Controller& controller, const QString& path, QWidget* parent,
 // Tells the player, over `parent` or on its own, in the game's own message box.
 void warnPlayer(QWidget* parent, const QString& text);
 
+// Why the last autosave failed, while the disk holds an older game than the screen; nothing
+// once a write has worked again. The main window shows it, and leaving asks first.
+std::optional<QString> autosaveTrouble();
+void setAutosaveTrouble(const std::optional<QString>& why);
+
+// Whether the player may leave now: at once while the autosave holds the game on screen;
+// otherwise after asking, since the turns since the last good write would be lost.
+bool mayLeave(QWidget* parent);
+
 }  // namespace valdara::ui

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,13 @@ struct Refused {
 
 std::string dumped(const Json& j) { return j.dump(2); }
 
+// The file with another player's name, in the title too.
+std::string named(Json& j, const std::string& name) {
+  j["playerName"] = name;
+  j["state"]["caption"] = "Valdara v2.0 - " + name;
+  return dumped(j);
+}
+
 class Refusals : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(Refusals, NameWhatIsWrong) {
@@ -75,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Json& j) { return dumped(j).substr(0, dumped(j).size() / 2); },
                 "обрывается"},
         Refused{"NotJson", [](Json&) { return std::string("Valdara\nсохранение\n"); }, "не JSON"},
-        Refused{"Empty", [](Json&) { return std::string(); }, "обрывается"},
+        Refused{"Empty", [](Json&) { return std::string(); }, "файл пуст"},
         Refused{"WrongTag", [](Json& j) { j["format"] = "valdara-map"; return dumped(j); },
                 "не сохранённая игра"},
         Refused{"NotAnObject", [](Json&) { return std::string("[1, 2, 3]"); },
@@ -181,6 +189,212 @@ INSTANTIATE_TEST_SUITE_P(
                   return dumped(j);
                 },
                 "«history.turns[0].warnings» содержит неизвестное имя"},
+        Refused{"NestedTooDeep",
+                [](Json&) {
+                  return "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') +
+                         ", \"b\": 1}";
+                },
+                "вложены глубже 32 уровней"},
+        Refused{"PointsGivenTwice",
+                [](Json& j) {
+                  std::string text = dumped(j);
+                  text.insert(text.find("\"state\": {") + 10, "\"points\": 5000, ");
+                  return text;
+                },
+                "поле «state.points» встречается дважды"},
+        Refused{"BytesAfterTheGame",
+                [](Json& j) { return dumped(j) + std::string("\0{\"x\": 1}", 9); },
+                "нулевой байт"},
+        Refused{"PointsEditedByHand",
+                [](Json& j) { j["state"]["points"] = 5000; return dumped(j); },
+                "очки игры не сходятся с историей ходов"},
+        Refused{"OppositionNearTheLimit",
+                [](Json& j) { j["state"]["opposition"] = 999'999'999; return dumped(j); },
+                "больше миллиона по модулю"},
+        Refused{"WindowOrderOfTheLargestInt",
+                [](Json& j) { j["windows"]["Help"]["order"] = 2147483647; return dumped(j); },
+                "«windows.Help.order» вне допустимых пределов"},
+        Refused{"NumberPastTheLargestInteger",
+                [](Json& j) {
+                  j["state"]["points"] = 18446744073709551615ULL;
+                  return dumped(j);
+                },
+                "«state.points» вне допустимых пределов"},
+        Refused{"VersionAsFraction", [](Json& j) { j["version"] = 2.0; return dumped(j); },
+                "номер версии формата должен быть целым числом"},
+        Refused{"VersionAsText", [](Json& j) { j["version"] = "2"; return dumped(j); },
+                "номер версии формата должен быть целым числом"},
+        Refused{"VersionOfTwentyDigits", [](Json& j) { j["version"] = 1e20; return dumped(j); },
+                "номер версии формата должен быть целым числом"},
+        Refused{"NoVersion", [](Json& j) { j.erase("version"); return dumped(j); },
+                "нет номера версии"},
+        Refused{"ControlCharacterInName", [](Json& j) { return named(j, "Ан\x1bна"); },
+                "в имени игрока есть управляющие символы"},
+        Refused{"RightToLeftOverrideInName", [](Json& j) { return named(j, "\u202eАнна"); },
+                "в имени игрока есть управляющие символы"},
+        Refused{"NegativeArmiesInABattle",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["BattleEstonia"]["shown"] = true;
+                  j["battles"]["Estonia"]["ourArmies"] = -5;
+                  return dumped(j);
+                },
+                "в открытом бою у нас отрицательное число армий"},
+        Refused{"HistoryOutOfCalendarOrder",
+                [](Json& j) {
+                  Json earlier = j["history"]["turns"][0];
+                  earlier["month"] = 1;
+                  earlier["entries"] = Json::array();
+                  j["history"]["turns"].push_back(earlier);
+                  return dumped(j);
+                },
+                "ходы истории идут не по календарю"},
+        Refused{"DateAheadOfTheHistory",
+                [](Json& j) { j["state"]["month"] = 5; return dumped(j); },
+                "дата игры не сходится с последним ходом истории"},
+        Refused{"RewrittenPastHalfTheLargestFile",
+                [](Json& j) {
+                  // Quiet turns, eight thousand of them, written compactly: under 4 MB here,
+                  // twice that written again.
+                  Json& turns = j["history"]["turns"];
+                  const Json last = turns.back();
+                  j["history"]["startPoints"] = last["points"];
+                  j["history"]["pending"] = Json::array();
+                  j["state"]["points"] = last["points"];
+                  turns = Json::array();
+                  long long month = 2, year = 2001;
+                  for (int i = 0; i < 8000; ++i) {
+                    Json turn = last;
+                    turn["month"] = month;
+                    turn["year"] = year;
+                    turn["entries"] = Json::array();
+                    turns.push_back(turn);
+                    if (++month == 12) month = 1, ++year;
+                  }
+                  j["state"]["month"] = turns.back()["month"];
+                  j["state"]["year"] = turns.back()["year"];
+                  return j.dump();
+                },
+                "игра в файле слишком велика"},
+        // Every rule a game is held to, each with its reason.
+        Refused{"ImprovementChoiceOfSix",
+                [](Json& j) { j["improvement"]["improvementChoice"] = 6; return dumped(j); },
+                "в окне улучшения отмечен несуществующий вариант"},
+        Refused{"SummonsWithoutConquests",
+                [](Json& j) { j["state"]["conquests"] = 4; return dumped(j); },
+                "вызов в ООН записан без трёх завоеваний"},
+        Refused{"YearBeforeTheGame", [](Json& j) { j["state"]["year"] = 2000; return dumped(j); },
+                "год раньше 2001-го"},
+        Refused{"NameInTheTitleBeforeTheStart",
+                [](Json& j) {
+                  j["windows"]["Main"]["shown"] = false;
+                  j["windows"]["Start"]["shown"] = true;
+                  j["windows"]["Estonia"]["shown"] = false;
+                  return dumped(j);
+                },
+                "до начала игры заголовок — только название игры"},
+        Refused{"CountryWindowBeforeTheStart",
+                [](Json& j) {
+                  j["windows"]["Main"]["shown"] = false;
+                  j["windows"]["Start"]["shown"] = true;
+                  j["state"]["caption"] = "Valdara v2.0";
+                  return dumped(j);
+                },
+                "до начала игры открыто только стартовое окно"},
+        Refused{"ImproveButtonWithoutOptions",
+                [](Json& j) {
+                  j["government"]["improveEnabled"] = true;
+                  j["improvement"]["optionsEnabled"] = false;
+                  return dumped(j);
+                },
+                "кнопка улучшения открывает окно без вариантов"},
+        Refused{"FormButtonsOffWithTheChoiceOpen",
+                [](Json& j) { j["government"]["formButtonsEnabled"] = false; return dumped(j); },
+                "кнопки правительств должны быть выключены ровно тогда, когда выбор закреплён"},
+        Refused{"BattleDieOfSix",
+                [](Json& j) { j["battles"]["Estonia"]["ourRoll"] = 6; return dumped(j); },
+                "кубики боя показывают не от 1 до 5"},
+        Refused{"EventDieOfEleven", [](Json& j) { j["state"]["eventRoll"] = 11; return dumped(j); },
+                "кубики хода показывают невозможные числа"},
+        Refused{"TwoWindowsOverTheMain",
+                [](Json& j) { j["windows"]["Help"]["shown"] = true; return dumped(j); },
+                "над главным окном открыто больше одного окна"},
+        Refused{"MoodOfFour",
+                [](Json& j) { j["countries"]["Estonia"]["mood"] = 4; return dumped(j); },
+                "настроение страны вне кубика от 1 до 3"},
+        Refused{"HelpWindowDisabled",
+                [](Json& j) { j["windows"]["Help"]["enabled"] = false; return dumped(j); },
+                "недоступным бывает только главное окно и окно правительства"},
+        Refused{"UnknownAcceptCaption",
+                [](Json& j) { j["government"]["acceptCaption"] = "Принять!"; return dumped(j); },
+                "неизвестная надпись на кнопке принятия правительства"},
+        Refused{"NewsOfSeventyThousandBytes",
+                [](Json& j) { j["state"]["newsLine"] = std::string(70000, 'x'); return dumped(j); },
+                "один из текстов игры длиннее 65536 байт"},
+        Refused{"HistoryApprovalOfTwoBillion",
+                [](Json& j) {
+                  j["history"]["turns"][0]["approval"] = 2'000'000'000;
+                  return dumped(j);
+                },
+                "одно из чисел истории больше миллиарда по модулю"},
+        Refused{"UnWindowWithoutConquests",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["Un"]["shown"] = true;
+                  return dumped(j);
+                },
+                "окно ООН открыто не после третьего завоевания"},
+        Refused{"ResignationOfAnotherPlayer",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["Resignation"]["shown"] = true;
+                  j["resignation"]["playerName"] = "Борис";
+                  return dumped(j);
+                },
+                "окно отставки называет другого игрока"},
+        Refused{"YearsHeldInWords",
+                [](Json& j) { j["resignation"]["yearsHeld"] = "много"; return dumped(j); },
+                "окно отставки называет срок в невозможной форме"},
+        Refused{"VictoryOfAnotherPlayer",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["Victory"]["shown"] = true;
+                  j["victory"]["playerName"] = "Борис";
+                  return dumped(j);
+                },
+                "окно победы называет другого игрока"},
+        Refused{"GovernmentDisabledWithoutImprovement",
+                [](Json& j) { j["windows"]["Government"]["enabled"] = false; return dumped(j); },
+                "окно правительства должно быть недоступно ровно тогда, когда открыто окно "
+                "улучшения"},
+        Refused{"ImprovementWithoutGovernment",
+                [](Json& j) { j["windows"]["Improvement"]["shown"] = true; return dumped(j); },
+                "окно улучшения открыто без окна правительства"},
+        Refused{"ImprovementWithItsButtonOff",
+                [](Json& j) {
+                  j["windows"]["Estonia"]["shown"] = false;
+                  j["windows"]["Government"]["shown"] = true;
+                  j["windows"]["Government"]["enabled"] = false;
+                  j["windows"]["Improvement"]["shown"] = true;
+                  j["government"]["improveEnabled"] = false;
+                  return dumped(j);
+                },
+                "окно улучшения открыто при выключенной кнопке улучшения"},
+        Refused{"CeasefireOpen",
+                [](Json& j) {
+                  j["countries"]["Estonia"]["boxes"]["ceasefire"]["enabled"] = true;
+                  return dumped(j);
+                },
+                "прекращение огня и мирный договор всегда отмечены и закрыты"},
+        Refused{"CountryWindowBesideAnEnding",
+                [](Json& j) { j["windows"]["Resignation"]["shown"] = true; return dumped(j); },
+                "рядом с окном конца игры может быть открыто только окно ООН"},
+        Refused{"StartDialogDuringTheGame",
+                [](Json& j) { j["windows"]["Start"]["shown"] = true; return dumped(j); },
+                "стартовое окно должно быть открыто ровно до начала игры"},
+        Refused{"ConquestsWithoutConqueredLands",
+                [](Json& j) { j["state"]["conquests"] = 2; return dumped(j); },
+                "число завоеваний не совпадает с завоёванными странами"},
         Refused{"CaptionOfAnotherPlayer",
                 [](Json& j) { j["playerName"] = "Борис"; return dumped(j); },
                 "заголовок главного окна"}),
@@ -251,14 +465,20 @@ void expectPlayable(const Game& game, SeededDice& choices) {
   for (int i = 0; i < 20 && !copy.quit; ++i) perform(copy, player.next(copy));
 }
 
-// A value of the file, picked by the dice, given another value of any kind.
-void mutateLeaf(Json& file, SeededDice& d) {
+// A value of the file, picked by the dice: the whole file, or deeper and deeper.
+Json* pickValue(Json& file, SeededDice& d) {
   Json* at = &file;
   while (at->is_structured() && !at->empty() && !d.oneIn(6)) {
     auto it = at->begin();
     std::advance(it, d.below(static_cast<int>(at->size())));
     at = &*it;
   }
+  return at;
+}
+
+// A value of the file, picked by the dice, given another value of any kind.
+void mutateLeaf(Json& file, SeededDice& d) {
+  Json* at = pickValue(file, d);
   const Json values[] = {nullptr, true, false, 0, 1, 2, 3, -1, 12, 11, 2000, 2010,
                          1'000'000'001LL, -9'000'000'000'000'000'000LL, 2.5, "", "Анархия",
                          "Закрыть", "полгода", Json::array(), Json::object()};
@@ -294,6 +514,57 @@ TEST(SavedGame, LoaderFuzzNeverCrashesNorAcceptsAnUnsoundGame) {
   for (int i = 0; i < 3000; ++i) {
     Json file = Json::parse(sound);
     for (int n = d.roll(3); n > 0; --n) mutateLeaf(file, d);
+    tryText(file.dump());
+  }
+  // Files that no writer makes: each of these is refused, whatever else the file holds.
+  const auto refused = [&](const std::string& text, const char* reason) {
+    const Loaded loaded = readGame(text, dice);
+    EXPECT_FALSE(loaded.game) << reason;
+    EXPECT_NE(loaded.refusal.find(reason), std::string::npos) << loaded.refusal;
+  };
+  for (int i = 0; i < 300; ++i) {
+    Json file = Json::parse(sound);
+    Json* at = pickValue(file, d);
+    const Json original = *at;
+    switch (d.below(4)) {
+      case 0: {  // nested deeper than any game, around a value picked by the dice
+        const int depth = 33 + d.below(3000);
+        *at = "@@";
+        std::string text = file.dump();
+        text.replace(text.find("\"@@\""), 4,
+                     std::string(static_cast<std::size_t>(depth), '[') + original.dump() +
+                         std::string(static_cast<std::size_t>(depth), ']'));
+        refused(text, "вложены глубже");
+        break;
+      }
+      case 1: {  // one field of an object given twice
+        if (!at->is_object() || at->empty()) break;
+        auto field = at->begin();
+        std::advance(field, d.below(static_cast<int>(at->size())));
+        const std::string key = field.key();
+        *at = "@@";
+        std::string text = file.dump();
+        const std::string twice = "{" + Json(key).dump() + ":" + Json(d.below(9)).dump() + "," +
+                                  original.dump().substr(1);
+        text.replace(text.find("\"@@\""), 4, twice);
+        refused(text, "встречается дважды");
+        break;
+      }
+      case 2: {  // bytes after a zero byte behind the game
+        std::string tail(1, '\0');
+        for (int n = d.below(40); n > 0; --n) tail += static_cast<char>(d.below(256));
+        refused(file.dump() + tail, "нулевой байт");
+        break;
+      }
+      default: {  // a control character in the player's name, wherever it stands
+        std::string name = file["playerName"].get<std::string>();
+        const char* controls[] = {"\x01", "\x1b", "\n", "\x7f", "\u0085", "\u2028", "\u202e",
+                                  "\u2067"};
+        name.insert(static_cast<std::size_t>(d.below(static_cast<int>(name.size()) + 1)) & ~1u,
+                    controls[d.below(static_cast<int>(std::size(controls)))]);
+        refused(named(file, name), "управляющие символы");
+      }
+    }
     tryText(file.dump());
   }
   for (int i = 0; i < 300; ++i) {
@@ -367,7 +638,9 @@ TEST_F(SaveFiles, AutosaverWritesTheNewestGameAndKeepsTheOneItReplaces) {
   ASSERT_EQ(saveGameFile(startedGame(dice, "Вчерашняя"), path), std::nullopt);
   std::vector<std::string> failures;
   {
-    Autosaver autosaver(path, [&](const std::string& why) { failures.push_back(why); });
+    Autosaver autosaver(path, [&](const std::optional<std::string>& failure) {
+      if (failure) failures.push_back(*failure);
+    });
     Game game = startedGame(dice, "Сегодняшняя");
     game.state.points = 600;  // quiet turns cost 10 points each; the game must not end
     game.history.startPoints = game.state.points;
@@ -390,10 +663,133 @@ TEST_F(SaveFiles, AutosaverWritesTheNewestGameAndKeepsTheOneItReplaces) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("месяц"), std::string::npos) << failures[0];
   EXPECT_EQ(loadGameFile(path, dice).game->state.month, 9);
-  const Loaded previous = loadGameFile((folder / "autosave-previous.valdara").string(), dice);
+  const Loaded previous = loadGameFile((folder / "autosave-previous-1.valdara").string(), dice);
   ASSERT_TRUE(previous.game) << previous.refusal;
   EXPECT_EQ(previous.game->playerName, "Вчерашняя");
-  EXPECT_TRUE(strangers({"autosave.valdara", "autosave-previous.valdara"}).empty());
+  EXPECT_TRUE(strangers({"autosave.valdara", "autosave-previous-1.valdara"}).empty());
+}
+
+// Runs of the game, one after another, each handing the autosaver its games: which unfinished
+// games are kept beside the autosave afterwards, newest first.
+struct Kept {
+  const char* name;
+  // Each run's games, by player name: "Анна" a started game, "Анна+" the same a turn later,
+  // "Анна!" the same won, "=" the game the file holds (as --continue reads it).
+  std::vector<std::vector<std::string>> runs;
+  std::vector<std::string> previous;  // the players of autosave-previous-1, -2, -3; "" for none
+};
+
+class KeptGames : public SaveFiles, public ::testing::WithParamInterface<Kept> {};
+
+TEST_P(KeptGames, AreTheUnfinishedOnesReplaced) {
+  ScriptedDice dice;
+  const std::string path = (folder / "autosave.valdara").string();
+  const auto gameOf = [&](const std::string& spec) {
+    if (spec == "=") return *loadGameFile(path, dice).game;
+    const bool won = spec.ends_with("!"), later = spec.ends_with("+") || won;
+    Game game = startedGame(dice, spec.substr(0, spec.size() - (later ? 1 : 0)).c_str());
+    if (won) game.state.points = game.history.startPoints = 1500;
+    if (later) {
+      dice.push(10, 5);
+      dice.push(20, 2);
+      endTurn(game, TurnKind::Button);
+    }
+    return game;
+  };
+  for (const auto& run : GetParam().runs) {
+    Autosaver autosaver(path);
+    for (const std::string& spec : run) autosaver.keep(gameOf(spec));
+  }
+  std::vector<std::string> previous;
+  for (int n = 1; n <= kPreviousGames; ++n) {
+    const Loaded kept = loadGameFile(previousGamePath(path, n), dice);
+    previous.push_back(kept.game ? kept.game->playerName : "");
+  }
+  EXPECT_EQ(previous, GetParam().previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Autosave, KeptGames,
+    ::testing::Values(
+        Kept{"NewGameKeepsTheUnfinishedOne", {{"Анна+"}, {"Борис"}}, {"Анна", "", ""}},
+        Kept{"ContinuingKeepsNothing", {{"Анна+"}, {"Борис"}, {"="}, {"="}}, {"Анна", "", ""}},
+        Kept{"PlayingOnKeepsNothing", {{"Анна", "Анна+"}, {"=", "Анна+"}}, {"", "", ""}},
+        Kept{"OpeningAnotherGameInTheRun", {{"Анна", "Анна+", "Борис", "Борис+"}},
+             {"Анна", "", ""}},
+        Kept{"ThreeNewestFirst", {{"Анна"}, {"Борис"}, {"Вера"}, {"Глеб"}, {"Дина"}},
+             {"Глеб", "Вера", "Борис"}},
+        Kept{"EndedGameIsNotKept", {{"Анна!"}, {"Борис"}}, {"", "", ""}},
+        Kept{"SameNameNewGame", {{"Анна+"}, {"Анна"}}, {"Анна", "", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file the game cannot read may be a later version's game: it is kept, byte for byte.
+TEST_F(SaveFiles, UnreadableAutosaveIsKeptAsItWas) {
+  ScriptedDice dice;
+  const std::string path = (folder / "autosave.valdara").string();
+  std::ofstream(path) << "{\"format\": \"valdara-save\", \"version\": 9}";
+  {
+    Autosaver autosaver(path);
+    autosaver.keep(startedGame(dice, "Анна"));
+  }
+  std::ifstream kept(previousGamePath(path, 1));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}),
+            "{\"format\": \"valdara-save\", \"version\": 9}");
+}
+
+// A write cut off by a kill leaves a hidden file; the next run's first write takes away those
+// older than a minute, and nothing else.
+TEST_F(SaveFiles, StaleTemporariesGoAtTheFirstWrite) {
+  ScriptedDice dice;
+  for (const char* name : {".autosave.valdara.Ab12Cd", ".autosave.valdara.Fresh1",
+                           ".autosave.valdara.TooLong1", ".other.valdara.Ab12Cd"})
+    std::ofstream(folder / name) << "{";
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+  for (const char* name : {".autosave.valdara.Ab12Cd", ".autosave.valdara.TooLong1",
+                           ".other.valdara.Ab12Cd"})
+    std::filesystem::last_write_time(folder / name, old);
+  {
+    Autosaver autosaver((folder / "autosave.valdara").string());
+    autosaver.keep(startedGame(dice, "Анна"));
+  }
+  auto left = strangers({"autosave.valdara"});
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".autosave.valdara.Fresh1",
+                                            ".autosave.valdara.TooLong1",
+                                            ".other.valdara.Ab12Cd"}));
+}
+
+// Saving over a file keeps who may read it; saving to a link writes where it points and keeps
+// the link, as editors do.
+TEST_F(SaveFiles, SavingOverAFileKeepsItsModeAndItsLink) {
+  ScriptedDice dice;
+  const std::filesystem::path real = folder / "real.valdara", link = folder / "link.valdara";
+  ASSERT_EQ(saveGameFile(startedGame(dice, "Анна"), real.string()), std::nullopt);
+  std::filesystem::permissions(real, std::filesystem::perms(0640));
+  std::filesystem::create_symlink("real.valdara", link);
+  ASSERT_EQ(saveGameFile(startedGame(dice, "Борис"), link.string()), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(loadGameFile(real.string(), dice).game->playerName, "Борис");
+}
+
+// A game whose file would pass what the loader reads is not written: the old file stays.
+TEST_F(SaveFiles, AGameLargerThanAFileIsNotWritten) {
+  ScriptedDice dice;
+  const std::string path = (folder / "long.valdara").string();
+  Game game = startedGame(dice, "Анна");
+  for (int turn = 0; turn < 20000; ++turn) {
+    game.state.month = game.state.month % 11 + 1;
+    game.state.year += game.state.month == 1;
+    game.history.turns.push_back({.month = game.state.month,
+                                  .year = game.state.year,
+                                  .points = game.state.points});
+  }
+  ASSERT_EQ(validateGame(game), std::nullopt);
+  const std::optional<std::string> failure = saveGameFile(game, path);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(*failure, "игру нельзя записать в «" + path +
+                          "»: она больше 4 МБ, такой файл игра не прочтёт");
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(SaveFiles, MissingOrHugeFilesAreRefusedWithoutBeingRead) {

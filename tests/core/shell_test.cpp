@@ -16,19 +16,49 @@
 namespace valdara {
 namespace {
 
+// The name as typed, but for what a saved game could not hold: the characters that cut or turn
+// the window's title, and bytes past 65536, cut between two letters.
 TEST(StartDialog, CaptionCarriesTheNameAsTyped) {
-  for (const std::string& name :
-       std::vector<std::string>{"Игрок1", "", "<b>Вождь</b>", std::string(100000, 'x')}) {
+  const struct {
+    std::string typed;
+    std::string kept;
+  } names[] = {
+      {"Игрок1", "Игрок1"},
+      {"", ""},
+      {"<b>Вождь</b>", "<b>Вождь</b>"},
+      {std::string(100000, 'x'), std::string(65536, 'x')},
+      {std::string(65535, 'x') + "Я", std::string(65535, 'x')},
+      {std::string("Ан\0на", 9) + "\nБ\x1b[31m", "АннаБ[31m"},
+      {"\u202eАнна\u2066\u0085", "Анна"},
+      {"\xc2\x09\x9a", ""},  // the tab gone, the two bytes around it make a control character
+  };
+  for (const auto& [typed, kept] : names) {
     test::ScriptedDice dice;
     Game game(dice);
-    ASSERT_TRUE(setPlayerName(game, name));
+    ASSERT_TRUE(setPlayerName(game, typed));
+    EXPECT_EQ(game.playerName, kept);
     ASSERT_TRUE(startGame(game));
-    EXPECT_EQ(game.state.caption, "Valdara v2.0 - " + name);
+    EXPECT_EQ(game.state.caption, "Valdara v2.0 - " + kept);
     EXPECT_TRUE(game.window(Window::Main).shown);
     EXPECT_FALSE(game.window(Window::Start).shown);
     EXPECT_FALSE(setPlayerName(game, "later")) << "the name box is gone with its dialog";
     EXPECT_FALSE(startGame(game));
   }
+}
+
+// However many windows a game opens, the stacking order never passes the highest a file holds:
+// at the top it is numbered again, each window keeping its place.
+TEST(StartDialog, WindowsStackInOrderPastTheHighestNumber) {
+  test::ScriptedDice dice;
+  Game game(dice);
+  startGame(game);
+  game.window(Window::Start).order = 7;  // long gone, but it was shown once
+  game.window(Window::Main).order = 1'000'000;
+  openHelp(game);
+  EXPECT_EQ(game.window(Window::Start).order, 1);
+  EXPECT_EQ(game.window(Window::Main).order, 2);
+  EXPECT_EQ(game.window(Window::Help).order, 3);
+  EXPECT_EQ(game.window(Window::About).order, 0) << "a window never shown stays unnumbered";
 }
 
 TEST(StartDialog, CancelEndsTheProgramBeforeTheGame) {

@@ -127,10 +127,13 @@ std::string brokenRoundTrip(const Game& game) {
   for (std::string* t : {&expected.playerName, &expected.state.caption, &expected.state.newsLine,
                          &expected.victory.playerName, &expected.resignation.playerName})
     *t = asUtf8(*t);
-  const Loaded loaded = readGame(writeGame(game), *game.dice);
+  const std::string written = writeGame(game);
+  const Loaded loaded = readGame(written, *game.dice);
   if (!loaded.game) return "the saved game is refused: " + loaded.refusal;
   const Game& g = *loaded.game;
   Verdict v;
+  v.need(written.size() <= kLargestSaveFile, "the saved game is larger than a file may be");
+  v.need(writeGame(g) == written, "the saved game, read back, is written differently");
   v.need(g.playerName == expected.playerName, "the saved game comes back with another name");
   v.need(g.state == expected.state, "the saved game comes back with another main window");
   v.need(g.government == expected.government && g.improvement == expected.improvement,

@@ -4,10 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "core/shell.h"
 #include "core/windows.h"
@@ -215,6 +218,26 @@ void WindowManagerTest::shortcutsWorkUnderTheWindowManager() {
     else
       p.click(k.opens, k.closer);
     QVERIFY2(settles([&] { return !p.visible(k.opens); }), k.closer);
+    QVERIFY(settles([&] { return QApplication::activeWindow() == main; }));
+  }
+  // Ctrl+S and Ctrl+O bring up Qt's own file dialog over the main window; Escape closes it. The
+  // dialog's own event loop runs until then, so the answer is given from inside it.
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toUtf8());
+  for (const char* key : {"ctrl+s", "ctrl+o"}) {
+    QString seen;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || QApplication::activeWindow() != dialog) return;
+      closer.stop();
+      seen = dialog->objectName();
+      pressKey("Escape");
+    });
+    closer.start(20);
+    pressKey(key);
+    QVERIFY2(settles([&] { return !seen.isEmpty() && !QApplication::activeModalWidget(); }), key);
+    QCOMPARE(seen, QString(key == std::string("ctrl+s") ? "saveDialog" : "openDialog"));
     QVERIFY(settles([&] { return QApplication::activeWindow() == main; }));
   }
   pressKey("F5");

@@ -1,6 +1,7 @@
 // The command line: --continue resumes the autosave, `valdara FILE` opens a game, and either
 // falls back to the start dialog, after a message box, when there is nothing sound to open.
 // And the promise behind it all: the real game, killed with SIGKILL, continues as it stood.
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -15,6 +16,7 @@
 
 #include "core/dice.h"
 #include "core/shell.h"
+#include "core/windows.h"
 #include "turn/turn.h"
 #include "war/war.h"
 #include "save/autosave.h"
@@ -115,16 +117,40 @@ class Continue : public QObject {
     return std::move(loaded.game);
   }
 
-  static long long turnsOf(const Game& g) { return g.state.year * 11 + g.state.month; }
 
-  QProcess* startChild(const char* mode, const QString& folder) {
+  QProcess* start(const QString& program, const QStringList& arguments) {
     auto* child = new QProcess(this);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     child->setProcessEnvironment(env);
     child->setProcessChannelMode(QProcess::SeparateChannels);
-    child->start(VALDARA_PLAY_CHILD, {mode, folder});
+    child->start(program, arguments);
     return child;
+  }
+  QProcess* startChild(const QStringList& arguments) {
+    return start(VALDARA_PLAY_CHILD, arguments);
+  }
+  QProcess* startChild(const char* mode, const QString& folder) {
+    return startChild({mode, folder});
+  }
+
+  // Runs a scripted player to its end; its standard output, or a failure.
+  QByteArray played(const QStringList& arguments) {
+    QProcess* child = startChild(arguments);
+    if (!child->waitForFinished(30000) || child->exitCode() != 0) {
+      qWarning("%s", child->readAllStandardError().constData());
+      return "(the player did not end well)";
+    }
+    return child->readAllStandardOutput();
+  }
+
+  QString previous(int nth) const {
+    return QString::fromStdString(valdara::previousGamePath(autosave().toStdString(), nth));
+  }
+
+  // A child's recorded state n.
+  std::optional<Game> stateOf(const QString& folder, int n) {
+    return gameIn(folder + QStringLiteral("/state-%1.valdara").arg(n));
   }
 
  private slots:
@@ -177,16 +203,8 @@ class Continue : public QObject {
     QTest::addColumn<QByteArray>("autosaved");   // empty: no autosave at all
     QTest::addColumn<QByteArray>("file");        // empty: no such file
     QTest::addColumn<QString>("says");
-    Game ended = playedGame();
-    ended.state.points = ended.history.startPoints = 1500;
-    dice_.push(10, 5);
-    dice_.push(20, 2);
-    valdara::endTurn(ended, valdara::TurnKind::Button);
-    const QByteArray endedText = QByteArray::fromStdString(valdara::writeGame(ended));
     const QStringList resume{"--continue"}, open{"FILE"};
     QTest::newRow("no autosave") << resume << QByteArray() << QByteArray() << "Нечего продолжать";
-    QTest::newRow("ended game") << resume << endedText << QByteArray()
-                                << "последняя игра уже закончена";
     QTest::newRow("broken autosave") << resume << QByteArray("{\"format\"") << QByteArray()
                                      << "autosave.valdara»: файл обрывается";
     QTest::newRow("missing file") << open << QByteArray() << QByteArray()
@@ -209,6 +227,109 @@ class Continue : public QObject {
     QVERIFY(onlyTheStartDialog(l));
     if (!autosaved.isEmpty()) QCOMPARE(bytesOf(autosave()), autosaved);
     if (!file.isEmpty()) QCOMPARE(bytesOf(path), file);
+  }
+
+  // A game that ended is still the player's to look at: --continue shows its ending window over
+  // the main window, which no longer responds.
+  void continueOfAnEndedGameShowsItsEnding() {
+    Game ended = playedGame();
+    ended.state.points = ended.history.startPoints = 1500;
+    dice_.push(10, 5);
+    dice_.push(20, 2);
+    valdara::endTurn(ended, valdara::TurnKind::Button);
+    QVERIFY(!valdara::saveGameFile(ended, autosave().toStdString()));
+    const Launched l = launch({"--continue"});
+    QCOMPARE(l.message, QString());
+    QVERIFY(!visible(l, Window::Start));
+    QVERIFY(visible(l, Window::Victory));
+    QVERIFY(visible(l, Window::Main));
+    QVERIFY(!l.controller->existing(Window::Main)->isEnabled());
+    QVERIFY(l.controller->game() == ended);
+  }
+
+  // Six turns of a new game, then "Открыть игру..." with another game: the six turns are kept as
+  // the newest previous game, and the autosave holds the game opened.
+  void openingAnotherGameKeepsTheOneInPlay() {
+    const QString folder = home_->path();
+    const QString other = folder + "/other.valdara";
+    const Game opened = playedGame();
+    QVERIFY(!valdara::saveGameFile(opened, other.toStdString()));
+    const QByteArray said = played({"play", folder, "6", other});
+    QVERIFY2(said.contains("done"), said.constData());
+    const std::optional<Game> sixTurns = stateOf(folder, 7);
+    QVERIFY(sixTurns);
+    QCOMPARE(sixTurns->history.turns.size(), std::size_t{6});
+    QVERIFY(gameIn(previous(1)) == sixTurns);
+    QVERIFY(gameIn(autosave()) == opened);
+    QVERIFY(!QFile::exists(previous(2)));
+  }
+
+  // Game A, then a new game B, then --continue of B without a move: A is still kept.
+  void continuingKeepsTheGameItReplaced() {
+    const QString a = home_->path() + "/a", b = home_->path() + "/b", c = home_->path() + "/c";
+    for (const QString& folder : {a, b, c}) QVERIFY(QDir().mkpath(folder));
+    QVERIFY(played({"play", a, "3"}).contains("done"));
+    QVERIFY(played({"play", b, "2"}).contains("done"));
+    QVERIFY(played({"play", c, "0", "--", "--continue"}).contains("done"));
+    const std::optional<Game> gameA = stateOf(a, 4), gameB = stateOf(b, 3);
+    QVERIFY(gameA && gameB);
+    QVERIFY(gameIn(previous(1)) == gameA);
+    QVERIFY(gameIn(autosave()) == gameB);
+    QVERIFY(!QFile::exists(previous(2)));
+  }
+
+  // A second copy started while a game runs is turned away, whatever it was asked for, and
+  // writes nothing; the file it was given opens in the running game instead. Once the running
+  // game is killed, the next copy starts.
+  void aSecondCopyIsTurnedAwayAndTheFirstTakesItsFile() {
+    const QString folder = home_->path();
+    QProcess* first = startChild("idle", folder);
+    int states = 0;
+    QVERIFY2(readUntil(*first, "ready", &states), first->readAllStandardError().constData());
+    const std::optional<Game> running = stateOf(folder, 1);
+    QVERIFY(running);
+    QTRY_VERIFY_WITH_TIMEOUT(gameIn(autosave()) == running, 5000);
+    const QByteArray autosaved = bytesOf(autosave());
+    const QString other = folder + "/other.valdara";
+    const Game opened = playedGame();
+    QVERIFY(!valdara::saveGameFile(opened, other.toStdString()));
+    const struct {
+      QStringList arguments;
+      const char* told;
+    } turnedAway[] = {{{}, "игра уже запущена"},
+                      {{"--continue"}, "игра уже запущена"},
+                      {{"--language", "en"}, "the game is already running"}};
+    for (const auto& [arguments, told] : turnedAway) {
+      QProcess* second = start(VALDARA_BINARY, arguments);
+      QVERIFY(second->waitForFinished(10000));
+      QCOMPARE(second->exitCode(), 0);
+      const QByteArray said = second->readAllStandardError();
+      QVERIFY2(said.contains(told), said.constData());
+      QCOMPARE(bytesOf(autosave()), autosaved);
+    }
+    QProcess* second = start(VALDARA_BINARY, {other});
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(gameIn(autosave()) == opened, first->readAllStandardOutput(), 5000);
+    QVERIFY(gameIn(previous(1)) == running);
+    QCOMPARE(first->state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(5000));
+
+    const QByteArray said = played({"play", folder, "0", "--", "--continue"});
+    QVERIFY2(said.contains("started") && said.contains("done"), said.constData());
+  }
+
+  // The autosave's folder cannot be made: every turn's write fails, the player is told once,
+  // and leaving asks first.
+  void autosaveThatFailsIsToldOnceAndAskedAboutAtTheEnd() {
+    const QString folder = home_->path();
+    writeBytes(home_->path() + "/state/valdara", "a file where the folder should be");
+    const QByteArray said = played({"play", folder, "3"});
+    QCOMPARE(said.count("message "), 1);
+    QVERIFY2(said.contains("message Игра не сохранилась автоматически"), said.constData());
+    QCOMPARE(said.count("leave "), 1);
+    QVERIFY(said.contains("done"));
   }
 
   void wrongUsageEndsAtOnce_data() {
@@ -276,13 +397,22 @@ class Continue : public QObject {
     const valdara::Loaded loaded =
         valdara::loadGameFile(autosave().toStdString(), dice_, valdara::ui::gameTranslator());
     QVERIFY2(loaded.game, loaded.refusal.c_str());
+    // The click in flight: the child's next end of turn, on its quiet dice (event 5, anarchy 2).
+    Game inFlight = recorded.back();
+    if (valdara::isUsable(inFlight, Window::Main)) {
+      dice_.push(10, 5);
+      dice_.push(20, 2);
+      valdara::endTurn(inFlight, valdara::TurnKind::Button);
+    }
     const bool isRecorded =
         std::find(recorded.begin(), recorded.end(), *loaded.game) != recorded.end();
-    QVERIFY2(isRecorded || turnsOf(*loaded.game) == turnsOf(recorded.back()) + 1,
+    QVERIFY2(isRecorded || *loaded.game == inFlight,
              "the autosave is neither a recorded state nor the click in flight");
-    // Random turns may have ended the game first; then there is nothing to continue.
+    QVERIFY(dice_.empty());
+    // --continue brings back that very game, whole, ended or not.
     const Launched l = launch({"--continue"});
-    QCOMPARE(visible(l, Window::Main), valdara::canContinue(*loaded.game));
+    QCOMPARE(l.message, QString());
+    QVERIFY(l.controller->game() == *loaded.game);
   }
 };
 

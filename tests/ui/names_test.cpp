@@ -1,5 +1,7 @@
 // Whatever a player types as a name is shown as typed: in the main window's caption and on both
 // ending windows, as plain text, however strange the name, and a megabyte of it does not hang.
+// Only what a saved game could not hold is left out: the characters that cut or turn the title,
+// and whatever passes 65536 bytes of UTF-8.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +94,19 @@ QString playWithName(const QString& typed, const QString& expected, bool paint) 
   return {};
 }
 
+// The name as a game keeps it: without the control characters, the separators, the embeddings
+// and overrides, and the isolates.
+QString withoutControls(const QString& name) {
+  QString kept;
+  for (QChar c : name) {
+    const char16_t u = c.unicode();
+    const bool control = u <= 0x1F || (u >= 0x7F && u <= 0x9F) || (u >= 0x2028 && u <= 0x202E) ||
+                         (u >= 0x2066 && u <= 0x2069);
+    if (!control) kept += c;
+  }
+  return kept;
+}
+
 QString printable(const QString& name) {
   QString out;
   for (QChar c : name.left(60)) out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
@@ -106,8 +121,10 @@ class NamesTest : public QObject {
   void initTestCase() { quietenExpectedWarnings(); }
   void strangeNamesAreShownAsTyped_data();
   void strangeNamesAreShownAsTyped();
+  void controlCharactersAreLeftOut_data();
+  void controlCharactersAreLeftOut();
   void generatedNamesAreShownAsTyped();
-  void aMegabyteNameIsShownWhole();
+  void aMegabyteNameIsCutWhereAFileCanHoldIt();
   void loneHalvesOfEmojiBecomeQuestionMarks();
 };
 
@@ -119,9 +136,7 @@ void NamesTest::strangeNamesAreShownAsTyped_data() {
   QTest::newRow("two placeholders") << QString("[*][*]");
   QTest::newRow("three placeholders") << QString("[*][*][*]x[*]");
   QTest::newRow("mnemonic") << QString("&Игрок && &");
-  QTest::newRow("NUL inside") << QString::fromUtf16(u"a\u0000b", 3);
-  QTest::newRow("newlines") << QString("первая\nвторая\r\nтретья");
-  QTest::newRow("right to left") << QString("\u202Eשלום مرحبا\u202C");
+  QTest::newRow("right to left") << QString("שלום مرحبا");
   QTest::newRow("combining marks")
       << QString("Z\u0301\u0302\u0303\u0304\u0305\u0306\u0307a\u0308");
   QTest::newRow("emoji")
@@ -136,22 +151,49 @@ void NamesTest::strangeNamesAreShownAsTyped() {
   QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
+void NamesTest::controlCharactersAreLeftOut_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("kept");
+  QTest::newRow("NUL inside") << QString::fromUtf16(u"a\u0000b", 3) << QString("ab");
+  QTest::newRow("newlines") << QString("первая\nвторая\r\nтретья")
+                            << QString("перваявтораятретья");
+  QTest::newRow("right to left") << QString("\u202Eשלום مرحبا\u202C") << QString("שלום مرحبا");
+  QTest::newRow("isolates and C1") << QString("\u2067a\u0085b\u2069") << QString("ab");
+  QTest::newRow("separators") << QString("a\u2028b\u2029c") << QString("abc");
+}
+
+void NamesTest::controlCharactersAreLeftOut() {
+  QFETCH(QString, typed);
+  QFETCH(QString, kept);
+  const QString wrong = playWithName(typed, kept, true);
+  QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
 void NamesTest::generatedNamesAreShownAsTyped() {
   SeededDice dice(2001);
   for (int i = 0; i < kGeneratedNames; ++i) {
     const QString name = generatedName(dice);
-    const QString wrong = playWithName(name, name, false);
+    const QString wrong = playWithName(name, withoutControls(name), false);
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("name %1 (%2): %3")
                                              .arg(i).arg(printable(name), wrong)));
   }
   qInfo("%d generated names tried", kGeneratedNames);
 }
 
-void NamesTest::aMegabyteNameIsShownWhole() {
-  const QString pattern = QStringLiteral("Игрок <b>&[*]</b>\u202Eשלום\u0301\U0001F600\n\t ");
+// A megabyte of name neither hangs nor crashes: the game keeps its first 65536 bytes, cut between
+// two letters, and every window shows those.
+void NamesTest::aMegabyteNameIsCutWhereAFileCanHoldIt() {
+  const QString pattern = QStringLiteral("Игрок <b>&[*]</b>שלום\u0301\U0001F600 ");
   QString name;
   while (name.size() < 1024 * 1024) name += pattern;
-  const QString wrong = playWithName(name, name, true);
+  // The pattern takes 37 bytes: 1771 of them fill 65527, and the 9 bytes left hold "Игро",
+  // with no room for its last letter.
+  QString kept;
+  for (int i = 0; i < 1771; ++i) kept += pattern;
+  kept += QStringLiteral("Игро");
+  QCOMPARE(pattern.toUtf8().size(), 37);
+  QCOMPARE(kept.toUtf8().size(), 65535);
+  const QString wrong = playWithName(name, kept, true);
   QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

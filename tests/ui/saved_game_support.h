@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QStringList>
 #include <QTimer>
@@ -54,6 +55,17 @@ inline QTimer* whenModal(std::function<void(QWidget*)> handle) {
   });
   timer->start();
   return timer;
+}
+
+// Answers a file dialog with the file, as a player picks it; whether `modal` was one. `openedIn`
+// gets the folder it opened in.
+inline bool answerFileDialog(QWidget* modal, const QString& file, QString* openedIn = nullptr) {
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  if (!dialog) return false;
+  if (openedIn) *openedIn = dialog->directory().absolutePath();
+  dialog->selectFile(file);
+  QMetaObject::invokeMethod(dialog, "accept");
+  return true;
 }
 
 }  // namespace valdara::test

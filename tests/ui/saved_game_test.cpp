@@ -16,6 +16,7 @@
 #include "save/autosave.h"
 #include "save/files.h"
 #include "saved_game_support.h"
+#include "ui/savedgames.h"
 #include "ui_test_support.h"
 
 using valdara::Country;
@@ -46,6 +47,7 @@ class SavedGameMenu : public QObject {
   // Answers every file dialog with `file`, remembering the folder it opened in, and closes every
   // message box, keeping its text: a fault shows as a wrong answer, never as a test that hangs.
   QString message_;
+  bool qtOwnDialog_ = false;  // whether the last file dialog was Qt's own, never a desktop's
   std::unique_ptr<QTimer> answering_;
   void answerDialogs(const QString& file, QString* openedIn) {
     message_.clear();
@@ -53,12 +55,9 @@ class SavedGameMenu : public QObject {
     connect(answering_.get(), &QTimer::timeout, [this, file, openedIn] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal || !modal->isVisible()) return;
-      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-        *openedIn = dialog->directory().absolutePath();
-        dialog->selectFile(file);
-        QMetaObject::invokeMethod(dialog, "accept");
-        return;
-      }
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+        qtOwnDialog_ = dialog->testOption(QFileDialog::DontUseNativeDialog);
+      if (valdara::test::answerFileDialog(modal, file, openedIn)) return;
       auto* box = qobject_cast<QMessageBox*>(modal);
       message_ = box ? box->text() : QStringLiteral("(an unexpected window)");
       modal->close();
@@ -72,6 +71,12 @@ class SavedGameMenu : public QObject {
     QVERIFY(home_.isValid());
     qputenv("XDG_STATE_HOME", (home_.path() + "/state").toUtf8());
     qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8());
+  }
+
+  // Every test starts with the autosave sound, and no answers to dialogs left from the one before.
+  void init() {
+    valdara::ui::setAutosaveTrouble(std::nullopt);
+    answering_.reset();
   }
 
   void saveThenOpenBringsEveryLabelBack() {
@@ -88,6 +93,7 @@ class SavedGameMenu : public QObject {
     press(p, QKeyCombination(Qt::CTRL, Qt::Key_S));
     QCOMPARE(message_, QString());
     QCOMPARE(openedIn, saves);
+    QVERIFY(qtOwnDialog_);
     QVERIFY(QFile::exists(file));
     const QStringList atSave = whatIsShown(*p.controller);
     const Game saved = p.game();
@@ -100,9 +106,11 @@ class SavedGameMenu : public QObject {
 
     openedIn.clear();
     answerDialogs(file, &openedIn);
+    qtOwnDialog_ = false;
     press(p, QKeyCombination(Qt::CTRL, Qt::Key_O));
     QCOMPARE(message_, QString());
     QCOMPARE(openedIn, saves);
+    QVERIFY(qtOwnDialog_);
     QCOMPARE(whatIsShown(*p.controller), atSave);
     QVERIFY(p.game() == saved);
     QVERIFY(p.dice.empty());
@@ -152,6 +160,86 @@ class SavedGameMenu : public QObject {
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), bytes);
+  }
+
+  // A save that fails says why, and the game stays as it was.
+  void saveWhereItCannotSaysWhy() {
+    Program p;
+    p.start();
+    const QString blocked = home_.path() + "/not-a-folder";
+    QFile block(blocked);
+    QVERIFY(block.open(QIODevice::WriteOnly));
+    block.close();
+    const Game game = p.game();
+    QString openedIn;
+    answerDialogs(blocked + "/game.valdara", &openedIn);
+    press(p, QKeyCombination(Qt::CTRL, Qt::Key_S));
+    QVERIFY2(message_.startsWith("Игра не сохранена: не удалось создать папку «" + blocked + "»"),
+             qPrintable(message_));
+    QVERIFY(p.game() == game);
+  }
+
+  // While the last autosave failed, the main window says so beside its menus, the reason its tool
+  // tip, and leaving by the menu or by the close box asks first; staying keeps the game.
+  void anUnsavedGameIsMarkedAndLeavingAsks() {
+    Program p;
+    p.start();
+    auto* unsaved = p.control<QLabel>(Window::Main, "unsaved");
+    QVERIFY(unsaved);
+    QVERIFY(!unsaved->isVisible());
+    valdara::ui::setAutosaveTrouble(QStringLiteral("диск полон"));
+    p.controller->refresh();
+    QVERIFY(unsaved->isVisible());
+    QCOMPARE(unsaved->text(), QString("Игра не сохранена"));
+    QCOMPARE(unsaved->toolTip(), QString("диск полон"));
+    const struct {
+      const char* how;
+      std::function<void()> leave;
+      QMessageBox::ButtonRole answer;
+      bool ended;
+    } tries[] = {
+        {"Ctrl+Q, stay", [&p] { press(p, QKeyCombination(Qt::CTRL, Qt::Key_Q)); },
+         QMessageBox::RejectRole, false},
+        {"close box, stay", [&p] { p.window(Window::Main)->close(); }, QMessageBox::RejectRole,
+         false},
+        {"Ctrl+Q, leave", [&p] { press(p, QKeyCombination(Qt::CTRL, Qt::Key_Q)); },
+         QMessageBox::DestructiveRole, true},
+    };
+    for (const auto& t : tries) {
+      QString asked;
+      QTimer* answering = valdara::test::whenModal([&asked, &t](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+          modal->close();
+          return;
+        }
+        asked = box->objectName() + " " + box->text();
+        for (QAbstractButton* b : box->buttons())
+          if (box->buttonRole(b) == t.answer) b->click();
+      });
+      t.leave();
+      delete answering;
+      QVERIFY2(asked == "leaveQuestion Игра не сохранилась автоматически: диск полон. Если выйти "
+                        "сейчас, последние ходы пропадут.",
+               t.how);
+      QVERIFY2(p.game().quit == t.ended, t.how);
+      QCOMPARE(p.ended, t.ended);
+    }
+  }
+
+  // With the autosave sound, leaving asks nothing.
+  void aSavedGameLeavesAtOnce() {
+    Program p;
+    p.start();
+    int asked = 0;
+    QTimer* answering = valdara::test::whenModal([&asked](QWidget* modal) {
+      ++asked;
+      modal->close();
+    });
+    press(p, QKeyCombination(Qt::CTRL, Qt::Key_Q));
+    delete answering;
+    QCOMPARE(asked, 0);
+    QVERIFY(p.ended);
   }
 
   void itemsStandBetweenEndOfTurnAndExit() {

@@ -149,7 +149,8 @@ class ShellWindows : public QObject {
     p.dice.push(20, 2);
     p.click(Window::Main, "Command3");
     QVERIFY(p.visible(Window::Resignation));
-    QCOMPARE(p.text(Window::Resignation, "Label2").size(), name.size());
+    // Cut where a saved game can hold it: 65536 bytes, two to a letter.
+    QCOMPARE(p.text(Window::Resignation, "Label2"), QString(32768, QChar(u'Ж')));
     QCOMPARE(p.text(Window::Resignation, "Label4"), QString("полгода"));
     QVERIFY(p.diceSpent());
   }
