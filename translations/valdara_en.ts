@@ -1422,8 +1422,12 @@
         <translation>Saves the chart as a PNG image and the table as a CSV file.</translation>
     </message>
     <message>
-        <source>График недоступен: не удалось загрузить библиотеку графика (%1). Таблица ниже показывает те же ходы.</source>
-        <translation>The chart is unavailable: its library could not be loaded (%1). The table below shows the same turns.</translation>
+        <source>График недоступен. Таблица ниже показывает те же ходы.</source>
+        <translation>The chart is unavailable. The table below shows the same turns.</translation>
+    </message>
+    <message>
+        <source>График недоступен: ни картинка, ни таблица не записаны.</source>
+        <translation>The chart is unavailable: neither the picture nor the table was written.</translation>
     </message>
     <message>
         <source>События</source>

@@ -1424,8 +1424,12 @@
         <translation>Saglabās grafiku kā PNG attēlu un tabulu kā CSV datni.</translation>
     </message>
     <message>
-        <source>График недоступен: не удалось загрузить библиотеку графика (%1). Таблица ниже показывает те же ходы.</source>
-        <translation>Grafiks nav pieejams: neizdevās ielādēt grafika bibliotēku (%1). Tabula zemāk rāda tos pašus gājienus.</translation>
+        <source>График недоступен. Таблица ниже показывает те же ходы.</source>
+        <translation>Grafiks nav pieejams. Tabula zemāk rāda tos pašus gājienus.</translation>
+    </message>
+    <message>
+        <source>График недоступен: ни картинка, ни таблица не записаны.</source>
+        <translation>Grafiks nav pieejams: ne attēls, ne tabula nav saglabāti.</translation>
     </message>
     <message>
         <source>События</source>

@@ -1,8 +1,10 @@
 // valdara_draw_icon OUTPUT_DIR
 // Draws the game's icon, a shield in Latvia's carmine-white-carmine, as valdara-N.png for every
-// size of the desktop's icon theme. The output is the same byte for byte on every run, so
-// scripts/icons can redraw packaging/icons/ and git shows only real changes.
+// size of the desktop's icon theme, and as the drawing valdara.svg for its scalable size. The
+// output is the same byte for byte on every run, so scripts/icons can redraw packaging/icons/
+// and git shows only real changes.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -51,43 +54,111 @@ QPainterPath star(QPointF centre, double outer) {
   return path;
 }
 
-QImage drawIcon(int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+// What the icon is made of at one size, shared by the pictures and the scalable drawing.
+struct IconShapes {
+  QPainterPath outline;
+  double line = 1;  // the outline's width
+  double bandTop = 0, bandBottom = 0;
+  std::vector<QPainterPath> stars;
+  double starLine = 1;
+};
+
+IconShapes iconShapes(int size) {
+  IconShapes shapes;
   const double s = size;
   // Small icons are the shield alone, as large as it goes; from 48 pixels up three gold stars
   // stand over it, as they do over Riga on the Freedom Monument.
   const bool stars = size >= 48;
-  const double line = std::max(1.0, std::round(s / 32));
+  shapes.line = std::max(1.0, std::round(s / 32));
+  const double line = shapes.line;
   const double top = stars ? std::round(s * 0.24) : std::round(s * 0.03);
   const double side = stars ? std::round(s * 0.13) : std::round(s * 0.09);
   const QRectF box(side + line / 2, top + line / 2, s - 2 * side - line, s - top - line / 2 - 0.5);
-  const QPainterPath outline = shield(box);
-
+  shapes.outline = shield(box);
   // The bands snap to whole pixels, so even at 16 pixels the white one stays a crisp stripe.
-  const double bandTop = std::round(box.top() + box.height() * 2 / 5);
-  const double bandBottom = std::max(bandTop + 1, std::round(box.top() + box.height() * 3 / 5));
-  painter.setClipPath(outline);
-  painter.fillRect(QRectF(0, 0, s, s), kCarmine);
-  painter.fillRect(QRectF(0, bandTop, s, bandBottom - bandTop), kWhite);
-  painter.setClipping(false);
-  painter.setPen(QPen(kInk, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(outline);
-
+  shapes.bandTop = std::round(box.top() + box.height() * 2 / 5);
+  shapes.bandBottom = std::max(shapes.bandTop + 1, std::round(box.top() + box.height() * 3 / 5));
   if (stars) {
-    painter.setPen(QPen(kInk, std::max(1.0, line / 2)));
-    painter.setBrush(kGold);
-    const double radius = s * 0.09;
-    for (int i = -1; i <= 1; ++i) {
-      const QPointF centre(s / 2 + i * s * 0.24, s * 0.11 + std::abs(i) * s * 0.03);
-      painter.drawPath(star(centre, radius));
-    }
+    shapes.starLine = std::max(1.0, line / 2);
+    for (int i = -1; i <= 1; ++i)
+      shapes.stars.push_back(
+          star(QPointF(s / 2 + i * s * 0.24, s * 0.11 + std::abs(i) * s * 0.03), s * 0.09));
   }
+  return shapes;
+}
+
+QImage drawIcon(int size) {
+  const IconShapes shapes = iconShapes(size);
+  const double s = size;
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setClipPath(shapes.outline);
+  painter.fillRect(QRectF(0, 0, s, s), kCarmine);
+  painter.fillRect(QRectF(0, shapes.bandTop, s, shapes.bandBottom - shapes.bandTop), kWhite);
+  painter.setClipping(false);
+  painter.setPen(QPen(kInk, shapes.line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(shapes.outline);
+  painter.setPen(QPen(kInk, shapes.starLine));
+  painter.setBrush(kGold);
+  for (const QPainterPath& star : shapes.stars) painter.drawPath(star);
   painter.end();
   return image;
+}
+
+// A path as SVG path data, in the drawing's own units.
+QString svgPath(const QPainterPath& path) {
+  QStringList parts;
+  const auto number = [](double v) { return QString::number(v, 'f', 2); };
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    const QString point = number(e.x) + "," + number(e.y);
+    switch (e.type) {
+      case QPainterPath::MoveToElement: parts << "M" + point; break;
+      case QPainterPath::LineToElement: parts << "L" + point; break;
+      case QPainterPath::CurveToElement: parts << "C" + point; break;
+      case QPainterPath::CurveToDataElement: parts << point; break;
+    }
+  }
+  return parts.join(' ') + " Z";
+}
+
+QString svgColour(const QColor& colour) { return colour.name(QColor::HexRgb); }
+
+// The largest picture as a drawing, for the theme's scalable size: the same shapes and colours.
+QByteArray scalableIcon() {
+  constexpr int kSize = 256;
+  const IconShapes shapes = iconShapes(kSize);
+  const QString outline = svgPath(shapes.outline);
+  QString svg;
+  svg += QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                 "viewBox=\"0 0 %1 %1\">\n").arg(kSize);
+  svg += "  <defs><clipPath id=\"shield\"><path d=\"" + outline + "\"/></clipPath></defs>\n";
+  svg += QString("  <g clip-path=\"url(#shield)\">\n"
+                 "    <rect width=\"%1\" height=\"%1\" fill=\"%2\"/>\n"
+                 "    <rect y=\"%3\" width=\"%1\" height=\"%4\" fill=\"%5\"/>\n  </g>\n")
+             .arg(kSize)
+             .arg(svgColour(kCarmine))
+             .arg(shapes.bandTop)
+             .arg(shapes.bandBottom - shapes.bandTop)
+             .arg(svgColour(kWhite));
+  svg += QString("  <path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" "
+                 "stroke-linejoin=\"miter\" stroke-linecap=\"square\"/>\n")
+             .arg(outline, svgColour(kInk))
+             .arg(shapes.line);
+  for (const QPainterPath& star : shapes.stars)
+    svg += QString("  <path d=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"%4\"/>\n")
+               .arg(svgPath(star), svgColour(kGold), svgColour(kInk))
+               .arg(shapes.starLine);
+  svg += "</svg>\n";
+  return svg.toUtf8();
+}
+
+bool writeFile(const QString& file, const QByteArray& bytes) {
+  QFile out(file);
+  return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -103,12 +174,16 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   int failures = 0;
+  const auto check = [&failures](bool written, const QString& file) {
+    if (written) return;
+    std::fprintf(stderr, "valdara_draw_icon: cannot write %s\n", qPrintable(file));
+    ++failures;
+  };
   for (int size : kSizes) {
     const QString file = QString("%1/valdara-%2.png").arg(folder).arg(size);
-    if (!drawIcon(size).save(file, "PNG")) {
-      std::fprintf(stderr, "valdara_draw_icon: cannot write %s\n", qPrintable(file));
-      ++failures;
-    }
+    check(drawIcon(size).save(file, "PNG"), file);
   }
+  const QString scalable = folder + "/valdara.svg";
+  check(writeFile(scalable, scalableIcon()), scalable);
   return failures == 0 ? 0 : 1;
 }

@@ -70,12 +70,17 @@ QString picturesFolder() {
   return QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
-// Installed, the chart library lives beside the game's other libraries; in the build tree, in
-// the build folder.
+// The chart library is looked for only relative to the game's own binary: installed, in the
+// game's folder of libraries; in the build tree, beside the binary. Never a fixed path, which on
+// a player's machine might be a folder anyone can write to.
 QStringList chartPlaces() {
-  return {QCoreApplication::applicationDirPath() + "/" VALDARA_CHART_FROM_BINARY
-                                                   "/libvaldara_chart.so",
-          QStringLiteral(VALDARA_CHART_BUILD_DIR "/libvaldara_chart.so")};
+  const QString here = QCoreApplication::applicationDirPath();
+  return {here + "/" VALDARA_CHART_FROM_BINARY "/" VALDARA_CHART_FILE,
+          here + "/" VALDARA_CHART_FILE};
+}
+
+QString chartUnavailable() {
+  return translated("График недоступен. Таблица ниже показывает те же ходы.");
 }
 
 }  // namespace
@@ -271,8 +276,8 @@ HistoryWindow::HistoryWindow(Controller& c)
 }
 
 void HistoryWindow::loadChart() {
-  QStringList tried;
   for (const QString& place : chartPlaces()) {
+    if (!QFileInfo::exists(place)) continue;
     QLibrary library(place);
     const auto make = reinterpret_cast<MakeHistoryChart>(library.resolve(kMakeHistoryChart));
     showChart_ = reinterpret_cast<ShowHistoryChart>(library.resolve(kShowHistoryChart));
@@ -281,12 +286,10 @@ void HistoryWindow::loadChart() {
       chart_->setGeometry(chartRoom_->rect());
       return;
     }
-    tried << QDir::toNativeSeparators(place) + ": " + library.errorString();
   }
+  // The loader's own words name files and symbols: nothing a player can act on.
   showChart_ = nullptr;
-  chartMissing_->setText(translated("График недоступен: не удалось загрузить библиотеку графика "
-                            "(%1). Таблица ниже показывает те же ходы.")
-                             .arg(tried.join("; ")));
+  chartMissing_->setText(chartUnavailable());
   chartMissing_->show();
 }
 
@@ -359,12 +362,13 @@ std::optional<QString> HistoryWindow::exportTo(const QString& path) const {
   const auto failed = [](const char* text, const QString& file, const QString& reason) {
     return translated(text).arg(QDir::toNativeSeparators(file), reason);
   };
-  QWidget* picture = chart_ ? chart_ : chartRoom_;
+  // Without the chart there is no picture to write, and the pair is written whole or not at all.
+  if (!chart_) return translated("График недоступен: ни картинка, ни таблица не записаны.");
   QSaveFile png(pngPath);
   if (!png.open(QIODevice::WriteOnly))
     return failed("Не удалось записать картинку «%1»: %2.", pngPath, png.errorString());
   QImageWriter writer(&png, "png");
-  if (!writer.write(picture->grab().toImage()))
+  if (!writer.write(chart_->grab().toImage()))
     return failed("Не удалось записать картинку «%1»: %2.", pngPath, writer.errorString());
   QSaveFile csv(csvPath);
   // A byte order mark, so that spreadsheets read the Cyrillic as UTF-8.
