@@ -31,7 +31,9 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
 
 bool InputGuard::dropsMouse(const QWindow* window, QEvent* event) {
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (event->type() == QEvent::MouseButtonPress) {
+  // On a real X server the second press of a double-click reaches a control only as the
+  // double-click itself: it is judged as the press it is.
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     const quint64 time = mouse->timestamp();
     // A press that a control passed on to its parent is the same press, judged once.
     if (pressedBefore_ && time == lastPressTime_) return droppedButtons_.testFlag(mouse->button());
@@ -51,22 +53,27 @@ bool InputGuard::dropsMouse(const QWindow* window, QEvent* event) {
   return drop;
 }
 
+// A screen reader's bridge holds each key back until the screen reader has heard of it, then
+// hands the window a copy: the copy may come after a window opened, but it goes where the key
+// went. So a key is judged by the window it went down in, not only by when it is heard.
 bool InputGuard::dropsKey(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
-    keyDownMoment_[key->key()] = moment_;
-    return false;
-  }
-  // A repeat or the release of a key that went down before its window could be used.
   const QWindow* window = nullptr;
   if (watched->isWindowType())
     window = static_cast<QWindow*>(watched);
   else if (watched->isWidgetType())
     window = static_cast<QWidget*>(watched)->window()->windowHandle();
+  if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+    keysDown_[key->key()] = {moment_, window};
+    return false;
+  }
+  // A repeat or the release of a key that went down in another window, or before this one
+  // could be used.
   if (!window) return false;
-  const auto down = keyDownMoment_.constFind(key->key());
+  const auto down = keysDown_.constFind(key->key());
   const quint64 since = usableSince_.value(window);
-  return since > 0 && (down == keyDownMoment_.constEnd() || *down < since);
+  return since > 0 &&
+         (down == keysDown_.constEnd() || down->window != window || down->moment < since);
 }
 
 }  // namespace valdara::ui

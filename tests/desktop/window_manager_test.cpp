@@ -2,66 +2,13 @@
 // minimises windows its own way, and real clicks and keys sent through the X server. Run by
 // scripts/test-desktop, which starts Xvfb and openbox; it needs xdotool and xprop.
 #include <QApplication>
-#include <QProcess>
 #include <QScreen>
-#include <QTest>
 
 #include "core/shell.h"
-#include "core/windows.h"
-#include "../ui/ui_test_support.h"
+#include "x_desktop.h"
 
 namespace valdara::test {
 namespace {
-
-// Runs an X tool and returns what it printed.
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(5000)) return {};
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// Our windows as the window manager stacks them, bottom first.
-QList<WId> stacking() {
-  const QString line = run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
-  QList<WId> ids;
-  for (const QString& word : line.section('#', 1).split(',', Qt::SkipEmptyParts))
-    ids << word.trimmed().toULong(nullptr, 16);
-  return ids;
-}
-
-bool isAbove(const QWidget* upper, const QWidget* lower) {
-  const QList<WId> ids = stacking();
-  const qsizetype up = ids.indexOf(upper->winId());
-  const qsizetype down = ids.indexOf(lower->winId());
-  return up >= 0 && down >= 0 && up > down;
-}
-
-// The topmost of our windows that are shown.
-bool isTopmost(const Program& p, const QWidget* window) {
-  const QList<WId> ids = stacking();
-  for (qsizetype i = ids.size() - 1; i >= 0; --i)
-    for (int w = 1; w <= kWindowCount; ++w) {
-      const QWidget* ours = p.window(static_cast<Window>(w));
-      if (ours && ours->isVisible() && ours->winId() == ids[i]) return ours == window;
-    }
-  return false;
-}
-
-// A real click through the X server, at a point of the screen.
-void clickAt(QPoint global) {
-  run("xdotool", {"mousemove", QString::number(global.x()), QString::number(global.y()), "click",
-                  "1"});
-  QTest::qWait(150);
-}
-
-void pressKey(const QString& key) {
-  run("xdotool", {"key", key});
-  QTest::qWait(150);
-}
-
-// The window manager answers in its own time: wait for what it should have done.
-bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 3000); }
 
 class WindowManagerTest : public QObject {
   Q_OBJECT
