@@ -1,5 +1,6 @@
 #include "ui/inputguard.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,10 @@ namespace valdara::ui {
 
 void InputGuard::becameUsable(const QWindow* window) {
   if (window) usableSince_[window] = ++moment_;
+  // Heard first, before a screen reader's bridge, which holds keys back and hands on copies that
+  // carry neither the moment nor the press they repeat: the filter that came last is asked first.
+  qApp->removeEventFilter(this);
+  qApp->installEventFilter(this);
 }
 
 bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -63,7 +68,12 @@ bool InputGuard::dropsKey(QObject* watched, QEvent* event) {
     window = static_cast<QWindow*>(watched);
   else if (watched->isWidgetType())
     window = static_cast<QWidget*>(watched)->window()->windowHandle();
-  if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+  // X repeats a held key as a release and a press of one moment; Qt marks the pair as a repeat
+  // only when it has both in hand, so a repeat can come as a press of its own.
+  const quint64 time = key->timestamp();
+  const bool repeat = key->isAutoRepeat() || (time != 0 && releasedAt_.value(key->key()) == time);
+  if (event->type() == QEvent::KeyRelease) releasedAt_[key->key()] = time;
+  if (event->type() == QEvent::KeyPress && !repeat) {
     keysDown_[key->key()] = {moment_, window};
     return false;
   }

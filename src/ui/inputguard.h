@@ -40,6 +40,8 @@ class InputGuard : public QObject {
     const QWindow* window;
   };
   QHash<int, KeyDown> keysDown_;
+  // When each key was last let go, as the window system stamped it.
+  QHash<int, quint64> releasedAt_;
 };
 
 }  // namespace valdara::ui

@@ -4,6 +4,7 @@
 // (xdotool and xprop). A tool that cannot be run ends the test at once: a click that was never
 // sent must not pass for a click that changed nothing.
 #include <QProcess>
+#include <QWindow>
 #include <QTest>
 
 #include <functional>
@@ -83,32 +84,18 @@ inline void pressKey(const QString& key) {
 // The window manager answers in its own time: wait for what it should have done.
 inline bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 3000); }
 
-// Counts the mouse presses that reach a window, whether or not the game then lets them act.
+// Counts the mouse presses that the X server sends to a window, whether or not the game then
+// lets them act: each reaches the window's own QWindow before any control or filter of the game.
 class PressCounter : public QObject {
  public:
-  explicit PressCounter(const QWidget* window) : window_(window) {
-    qApp->installEventFilter(this);  // heard before the game's own filters
-  }
+  explicit PressCounter(const QWidget* window) { window->windowHandle()->installEventFilter(this); }
   int presses = 0;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // A press that a control passes on to its parent reaches the filter again with one stamp.
-    // The second press of a double-click reaches a control as the double-click.
-    const bool press = event->type() == QEvent::MouseButtonPress ||
-                       event->type() == QEvent::MouseButtonDblClick;
-    if (press && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == window_) {
-      const quint64 stamp = static_cast<QInputEvent*>(event)->timestamp();
-      if (stamp != lastStamp_) ++presses;
-      lastStamp_ = stamp;
-    }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) ++presses;
     return false;
   }
-
- private:
-  const QWidget* window_;
-  quint64 lastStamp_ = 0;
 };
 
 }  // namespace valdara::test

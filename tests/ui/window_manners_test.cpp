@@ -198,6 +198,17 @@ void WindowMannersTest::aHeldKeyDoesNotActInTheWindowItOpened() {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, {}, true);
     QApplication::sendEvent(option, &press);
   }
+  // A repeat that X sent as a release and a press of one moment, which Qt could not pair.
+  for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+    QKeyEvent unpaired(type, Qt::Key_Down, Qt::NoModifier);
+    unpaired.setTimestamp(kFirstClick);
+    QApplication::sendEvent(option, &unpaired);
+  }
+  // A screen reader's bridge hands the press on late, to the window it went down in.
+  QKeyEvent late(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(p.window(Window::Government)->windowHandle(), &late);
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, {}, true);
+  QApplication::sendEvent(option, &repeat);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
   QApplication::sendEvent(option, &release);
   QVERIFY2(p.game() == before, "the held key chose an improvement");
