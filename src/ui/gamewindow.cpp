@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QLayout>
+#include <QMoveEvent>
 
 #include "core/shell.h"
 #include "ui/controller.h"
@@ -14,13 +15,16 @@ namespace valdara::ui {
 
 namespace {
 
+// No window offers to be maximised: each is exactly its design's size. The main window can be
+// minimised; the start dialog is a window of its own, found in the task bar and with Alt+Tab.
 Qt::WindowFlags flagsFor(GameWindow::Kind kind) {
   switch (kind) {
     case GameWindow::Kind::Main:
       return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-             Qt::WindowCloseButtonHint;
+             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
     case GameWindow::Kind::Start:
-      return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+             Qt::WindowCloseButtonHint;
     case GameWindow::Kind::Child:
       break;
   }
@@ -54,6 +58,11 @@ void GameWindow::hideEvent(QHideEvent* event) {
   QMainWindow::hideEvent(event);
   if (QBackingStore* store = backingStore(); store && !event->spontaneous())
     store->resize(QSize(1, 1));
+}
+
+void GameWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (kind_ == Kind::Main && isVisible()) controller_.mainMoved(event->pos() - event->oldPos());
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,8 @@ class GameWindow : public QMainWindow {
   // otherwise leave the main window disabled with nothing on screen.
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // Children follow the main window.
+  void moveEvent(QMoveEvent* event) override;
   Controller& controller() const { return controller_; }
 
  private:

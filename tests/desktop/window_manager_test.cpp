@@ -2,7 +2,9 @@
 // minimises windows its own way, and real clicks and keys sent through the X server. Run by
 // scripts/test-desktop, which starts Xvfb and openbox; it needs xdotool and xprop.
 #include <QApplication>
+#include <QFileDialog>
 #include <QScreen>
+#include <QTimer>
 
 #include "core/shell.h"
 #include "x_desktop.h"
@@ -22,7 +24,28 @@ class WindowManagerTest : public QObject {
   void shortcutsWorkUnderTheWindowManager();
   void theKeyboardGoesBackToTheGovernmentWindowAfterAnImprovement();
   void aWindowOpenedAgainIsDrawnWhole();
+  void windowsOfOneClickStackInTheOrderTheyWereShown();
+  void theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar_data();
+  void theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar();
+  void childWindowsKeepOutOfTheTaskBarAndTheMainWindowMinimises();
+  void childWindowsFollowTheMainWindow();
 };
+
+// The area the window manager leaves to windows, beside its panels.
+QRect workArea() {
+  const QList<qulonglong> area = propertyNumbers(run("xprop", {"-root", "_NET_WORKAREA"}));
+  if (area.size() < 4) return QGuiApplication::primaryScreen()->geometry();
+  return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+}
+
+// The game started, with the help window shown over the main window.
+bool helpIsUpOverTheMainWindow(Program& p) {
+  p.start();
+  if (!QTest::qWaitForWindowExposed(p.window(Window::Main))) return false;
+  openChild(p.game(), Window::Help);
+  p.controller->refresh();
+  return QTest::qWaitForWindowExposed(p.window(Window::Help));
+}
 
 void WindowManagerTest::initTestCase() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -36,14 +59,36 @@ void WindowManagerTest::startDialogAndMainWindowOpenWhereTheyShould() {
   Program p;
   QWidget* start = p.window(Window::Start);
   QVERIFY(QTest::qWaitForWindowExposed(start));
-  const QRect screen = start->screen()->availableGeometry();
-  QVERIFY(settles([&] { return screen.contains(start->frameGeometry()); }));
+  const QRect area = workArea();
+  QVERIFY(settles([&] { return area.contains(start->frameGeometry()); }));
   p.start();
   ui::GameWindow* main = p.window(Window::Main);
   QVERIFY(QTest::qWaitForWindowExposed(main));
-  // The client area inside the frame starts 405 twips from the left and 615 from the top.
-  QVERIFY(settles([&] { return main->mapToGlobal(QPoint(0, 0)) == QPoint(27, 41); }));
-  QVERIFY(screen.contains(main->frameGeometry()));
+  const QRect frame = main->frameGeometry();
+  const QMargins border(main->geometry().left() - frame.left(),
+                        main->geometry().top() - frame.top(), 0, 0);
+  // The client area inside the frame starts 405 twips from the left and 615 from the top where
+  // the whole frame fits there; elsewhere the frame is moved up or left, into the area. A frame
+  // taller than the area spans it, which edge of it the window manager favours.
+  QRect expected(QPoint(27, 41) - QPoint(border.left(), border.top()), frame.size());
+  if (expected.bottom() > area.bottom()) expected.moveBottom(area.bottom());
+  if (expected.right() > area.right()) expected.moveRight(area.right());
+  expected.moveTop(std::max(expected.top(), area.top()));
+  expected.moveLeft(std::max(expected.left(), area.left()));
+  const auto placed = [&] {
+    const QRect now = main->frameGeometry();
+    if (frame.height() <= area.height()) return now.topLeft() == expected.topLeft();
+    return now.left() == expected.left() && now.top() <= area.top() &&
+           now.bottom() >= area.bottom();
+  };
+  QVERIFY2(settles(placed), qPrintable(QString("the frame stands at %1,%2 in a work area of "
+                                               "%3x%4+%5+%6")
+                                           .arg(main->frameGeometry().x())
+                                           .arg(main->frameGeometry().y())
+                                           .arg(area.width())
+                                           .arg(area.height())
+                                           .arg(area.x())
+                                           .arg(area.y())));
 }
 
 void WindowManagerTest::noClickBuriesAChildWindow_data() {
@@ -78,7 +123,9 @@ void WindowManagerTest::noClickBuriesAChildWindow() {
     QPoint point = client.topLeft() + QPoint(4, 4);
     if (place.contains(point)) point = client.bottomRight() - QPoint(4, 4);
     QVERIFY2(!place.contains(point), "the window beneath shows beside the child");
+    PressCounter reached(below);
     clickAt(point);
+    QVERIFY2(settles([&] { return reached.presses == 1; }), "the click reached the window beneath");
     QVERIFY2(settles([&] { return isTopmost(p, up); }), "a click on the window beneath");
     QVERIFY2(settles([&] { return QApplication::activeWindow() == up; }),
              "the keyboard stays with the window that can be used");
@@ -90,13 +137,9 @@ void WindowManagerTest::noClickBuriesAChildWindow() {
 // The child follows the main window into the task bar and back.
 void WindowManagerTest::minimisingTheMainWindowTakesItsChildAlong() {
   Program p;
-  p.start();
+  QVERIFY(helpIsUpOverTheMainWindow(p));
   ui::GameWindow* main = p.window(Window::Main);
-  QVERIFY(QTest::qWaitForWindowExposed(main));
-  openChild(p.game(), Window::Help);
-  p.controller->refresh();
   ui::GameWindow* help = p.window(Window::Help);
-  QVERIFY(QTest::qWaitForWindowExposed(help));
   run("xdotool", {"windowminimize", QString::number(main->winId())});
   QVERIFY2(settles([&] { return !help->isVisible() || help->windowState() & Qt::WindowMinimized ||
                                 !QTest::qWaitForWindowExposed(help->windowHandle(), 50); }),
@@ -125,7 +168,8 @@ void WindowManagerTest::shortcutsWorkUnderTheWindowManager() {
   } keys[] = {{"F1", Window::Help, "Command1"},
               {"F2", Window::About, "Command1"},
               {"F6", Window::Chooser, "Command1"},
-              {"F7", Window::Government, "F3"}};
+              {"F7", Window::Government, "F3"},
+              {"F8", Window::History, "Command1"}};
   for (const auto& k : keys) {
     pressKey(k.key);
     QVERIFY2(settles([&] { return p.visible(k.opens); }), k.key);
@@ -136,6 +180,22 @@ void WindowManagerTest::shortcutsWorkUnderTheWindowManager() {
       p.click(k.opens, k.closer);
     QVERIFY2(settles([&] { return !p.visible(k.opens); }), k.closer);
     QVERIFY(settles([&] { return QApplication::activeWindow() == main; }));
+  }
+  // Saving and opening a game ask in Qt's file dialog, which has the keyboard; Escape leaves it.
+  for (const char* key : {"ctrl+s", "ctrl+o"}) {
+    // The dialog waits in an event loop of its own: it is watched for from a timer.
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!qobject_cast<QFileDialog*>(QApplication::activeWindow())) return;
+      watch.stop();
+      asked = true;
+      pressKey("Escape");
+    });
+    watch.start(100);
+    pressKey(key);
+    QVERIFY2(settles([&] { return asked && QApplication::activeWindow() == main; }), key);
+    watch.stop();
   }
   pressKey("F5");
   QVERIFY(settles([&] { return p.game().state.month == 2; }));
@@ -196,6 +256,116 @@ void WindowManagerTest::aWindowOpenedAgainIsDrawnWhole() {
     closeChild(p.game(), Window::Help);
     p.controller->refresh();
   }
+}
+
+// The summons to the UN and the resignation of 2010 come with one click on "Конец хода": the
+// resignation, shown last, lies on top of every window of ours, above the summons.
+void WindowManagerTest::windowsOfOneClickStackInTheOrderTheyWereShown() {
+  Program p;
+  p.start();
+  p.readyForTheUnAndTheResignation();
+  QVERIFY(QTest::qWaitForWindowExposed(p.window(Window::Main)));
+  QTest::qWait(QApplication::doubleClickInterval() + 100);  // a deliberate click
+  QWidget* endTurn = p.control(Window::Main, "Command3");
+  clickAt(endTurn->mapToGlobal(endTurn->rect().center()));
+  QVERIFY(settles([&] { return p.visible(Window::Un) && p.visible(Window::Resignation); }));
+  ui::GameWindow* resignation = p.window(Window::Resignation);
+  QVERIFY(settles([&] { return isTopmost(p, resignation); }));
+  QVERIFY(isAbove(resignation, p.window(Window::Un)));
+  QVERIFY(holdsKeyboard(resignation));
+  QVERIFY(p.diceSpent());
+}
+
+void WindowManagerTest::theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<int>("window");
+  QTest::addColumn<QString>("closer");
+  QTest::newRow("help") << "F1" << int(Window::Help) << "space";
+  QTest::newRow("government") << "F7" << int(Window::Government) << "F3";
+}
+
+// A click on the greyed main window's title bar, where the window manager may take the keyboard
+// for the main window, several times while a child window is up; then the child is closed from
+// the keyboard: the keyboard is with the main window, whose keys work.
+void WindowManagerTest::theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar() {
+  QFETCH(QString, opener);
+  QFETCH(int, window);
+  QFETCH(QString, closer);
+  const Window child = static_cast<Window>(window);
+  Program p;
+  p.start();
+  p.dice.push(10, 5);  // a quiet month: no event
+  p.dice.push(20, 2);  // and no anarchy
+  ui::GameWindow* main = p.window(Window::Main);
+  QVERIFY(holdsKeyboard(main));
+  pressKey(opener);
+  ui::GameWindow* up = p.window(child);
+  QVERIFY(settles([&] { return up && up->isVisible(); }));
+  QVERIFY(holdsKeyboard(up));
+  const QRect frame = main->frameGeometry();
+  const int titleHeight = main->geometry().top() - frame.top();
+  QVERIFY2(titleHeight > 4, "the window manager gives the main window a title bar");
+  // Left of the middle of the title, away from the buttons at either end.
+  const QPoint title(frame.left() + frame.width() / 3, frame.top() + titleHeight / 2);
+  for (int click = 0; click < 4; ++click) {
+    clickAt(title);
+    QVERIFY2(settles([&] { return QApplication::activeWindow() == up; }),
+             "the keyboard stays with the window that can be used");
+  }
+  pressKey(closer);
+  QVERIFY2(settles([&] { return !up->isVisible(); }), qPrintable(closer));
+  QVERIFY2(holdsKeyboard(main), "the keyboard is left with no window");
+  pressKey("F1");
+  QVERIFY2(settles([&] { return p.visible(Window::Help); }), "F1");
+  p.click(Window::Help, "Command1");
+  QVERIFY(holdsKeyboard(main));
+  pressKey("F5");
+  QVERIFY2(settles([&] { return p.game().state.month == 2; }), "F5");
+  QVERIFY(p.diceSpent());
+}
+
+// No window manager gives a child window a button of its own in a task bar, which could minimise
+// it alone; the start dialog has one, and the main window can be minimised.
+void WindowManagerTest::childWindowsKeepOutOfTheTaskBarAndTheMainWindowMinimises() {
+  Program p;
+  QWidget* start = p.window(Window::Start);
+  QVERIFY(QTest::qWaitForWindowExposed(start));
+  QVERIFY(!windowProperty(start->winId(), "_NET_WM_STATE").contains("SKIP_TASKBAR"));
+  QCOMPARE(windowProperty(start->winId(), "_NET_WM_WINDOW_TYPE").contains("_NORMAL"), true);
+  p.start();
+  ui::GameWindow* main = p.window(Window::Main);
+  QVERIFY(QTest::qWaitForWindowExposed(main));
+  const QString allowed = windowProperty(main->winId(), "_NET_WM_ALLOWED_ACTIONS");
+  if (allowed.contains('='))  // the window managers that say what they allow
+    QVERIFY2(allowed.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(allowed));
+  QVERIFY(!windowProperty(main->winId(), "_NET_WM_STATE").contains("SKIP_TASKBAR"));
+  for (Window child : {Window::Help, Window::Chooser, Window::Government}) {
+    openChild(p.game(), child);
+    p.controller->refresh();
+    QWidget* up = p.window(child);
+    QVERIFY(QTest::qWaitForWindowExposed(up));
+    const QString state = windowProperty(up->winId(), "_NET_WM_STATE");
+    QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR") &&
+                 state.contains("_NET_WM_STATE_SKIP_PAGER"),
+             qPrintable(state));
+    closeChild(p.game(), child);
+    p.controller->refresh();
+  }
+}
+
+// A child window has no frame to be dragged by: it goes where the main window goes.
+void WindowManagerTest::childWindowsFollowTheMainWindow() {
+  Program p;
+  QVERIFY(helpIsUpOverTheMainWindow(p));
+  ui::GameWindow* main = p.window(Window::Main);
+  ui::GameWindow* help = p.window(Window::Help);
+  const QPoint helpAt = help->pos();
+  const QPoint mainAt = main->frameGeometry().topLeft();
+  run("xdotool", {"windowmove", QString::number(main->winId()), QString::number(mainAt.x() + 40),
+                  QString::number(mainAt.y() + 30)});
+  QVERIFY(settles([&] { return main->frameGeometry().topLeft() != mainAt; }));
+  const QPoint by = main->frameGeometry().topLeft() - mainAt;
+  QVERIFY2(settles([&] { return help->pos() == helpAt + by; }), "the help window stayed behind");
 }
 
 }  // namespace

@@ -282,11 +282,7 @@ void WindowMannersTest::theMainWindowsClientAreaStandsAt405By615Twips() {
 void WindowMannersTest::windowsOfOneClickStackInTheOrderTheyWereShown() {
   Program p;
   p.start();
-  p.game().state.conquests = 3;
-  p.game().state.month = 11;
-  p.game().state.year = 2009;
-  p.dice.push(10, 5);
-  p.dice.push(20, 2);
+  p.readyForTheUnAndTheResignation();
   ShowOrder shown;
   p.controller->prepare(Window::Un);
   p.controller->prepare(Window::Resignation);
