@@ -29,6 +29,7 @@ class WindowManagerTest : public QObject {
   void theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar();
   void childWindowsKeepOutOfTheTaskBarAndTheMainWindowMinimises();
   void childWindowsFollowTheMainWindow();
+  void aChildMinimisedAloneTakesTheMainWindowAlong();
 };
 
 // The area the window manager leaves to windows, beside its panels.
@@ -325,19 +326,26 @@ void WindowManagerTest::theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar() 
 }
 
 // No window manager gives a child window a button of its own in a task bar, which could minimise
-// it alone; the start dialog has one, and the main window can be minimised.
+// it alone; the start dialog has one, and the main window can be minimised. Neither offers to be
+// maximised: each is exactly its design's size.
 void WindowManagerTest::childWindowsKeepOutOfTheTaskBarAndTheMainWindowMinimises() {
   Program p;
   QWidget* start = p.window(Window::Start);
   QVERIFY(QTest::qWaitForWindowExposed(start));
   QVERIFY(!windowProperty(start->winId(), "_NET_WM_STATE").contains("SKIP_TASKBAR"));
-  QCOMPARE(windowProperty(start->winId(), "_NET_WM_WINDOW_TYPE").contains("_NORMAL"), true);
+  const QString type = windowProperty(start->winId(), "_NET_WM_WINDOW_TYPE");
+  QVERIFY2(type.section('=', 1).trimmed().startsWith("_NET_WM_WINDOW_TYPE_NORMAL"),
+           qPrintable(type));
+  QVERIFY2(!windowProperty(start->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"),
+           "the start dialog offers to be maximised");
   p.start();
   ui::GameWindow* main = p.window(Window::Main);
   QVERIFY(QTest::qWaitForWindowExposed(main));
   const QString allowed = windowProperty(main->winId(), "_NET_WM_ALLOWED_ACTIONS");
   if (allowed.contains('='))  // the window managers that say what they allow
-    QVERIFY2(allowed.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(allowed));
+    QVERIFY2(allowed.contains("_NET_WM_ACTION_MINIMIZE") &&
+                 !allowed.contains("_NET_WM_ACTION_MAXIMIZE"),
+             qPrintable(allowed));
   QVERIFY(!windowProperty(main->winId(), "_NET_WM_STATE").contains("SKIP_TASKBAR"));
   for (Window child : {Window::Help, Window::Chooser, Window::Government}) {
     openChild(p.game(), child);
@@ -366,6 +374,21 @@ void WindowManagerTest::childWindowsFollowTheMainWindow() {
   QVERIFY(settles([&] { return main->frameGeometry().topLeft() != mainAt; }));
   const QPoint by = main->frameGeometry().topLeft() - mainAt;
   QVERIFY2(settles([&] { return help->pos() == helpAt + by; }), "the help window stayed behind");
+}
+
+// A task bar that shows a child window anyway can minimise it alone: the main window goes with
+// it, and both come back together, the child on top with the keyboard.
+void WindowManagerTest::aChildMinimisedAloneTakesTheMainWindowAlong() {
+  Program p;
+  QVERIFY(helpIsUpOverTheMainWindow(p));
+  ui::GameWindow* main = p.window(Window::Main);
+  ui::GameWindow* help = p.window(Window::Help);
+  run("xdotool", {"windowminimize", QString::number(help->winId())});
+  QVERIFY2(settles([&] { return main->isMinimized(); }), "the main window stays behind alone");
+  run("xdotool", {"windowactivate", QString::number(main->winId())});
+  QVERIFY(settles([&] { return !main->isMinimized() && !help->isMinimized(); }));
+  QVERIFY(settles([&] { return isTopmost(p, help); }));
+  QVERIFY(holdsKeyboard(help));
 }
 
 }  // namespace
