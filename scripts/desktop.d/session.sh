@@ -56,3 +56,23 @@ session() {
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+
+# Runs a command as a Wayland client of weston, headless, on an output of the given size.
+wayland_session() {
+  local size="$1" runtime socket status
+  shift
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  socket=wayland-valdara
+  XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$socket" \
+    --width="${size%x*}" --height="${size#*x}" --idle-time=0 >"$runtime/weston.log" 2>&1 &
+  local weston=$!
+  for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
+  [ -S "$runtime/$socket" ] || { echo "weston did not start:"; cat "$runtime/weston.log"; return 1; }
+  XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@"
+  status=$?
+  kill "$weston"
+  wait "$weston" 2>/dev/null
+  rm -rf "$runtime"
+  return $status
+}

@@ -5,6 +5,9 @@
 #include <QHideEvent>
 #include <QLayout>
 #include <QMoveEvent>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include "core/shell.h"
 #include "ui/controller.h"
@@ -58,6 +61,39 @@ void GameWindow::hideEvent(QHideEvent* event) {
   QMainWindow::hideEvent(event);
   if (QBackingStore* store = backingStore(); store && !event->spontaneous())
     store->resize(QSize(1, 1));
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  connect(windowHandle(), &QWindow::windowStateChanged, this, &GameWindow::undoFilling,
+          Qt::UniqueConnection);
+}
+
+// Qt's own title bar (on Wayland) offers maximise whatever the window allows, and a compositor or
+// window manager may ask for full screen. A Wayland compositor ends a program whose maximised
+// window is not the size it was given, so the window takes any size until the compositor has
+// agreed to undo the request, even smaller than its picture, which stays at the top-left.
+void GameWindow::undoFilling(Qt::WindowState state) {
+  if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  filled_ = true;
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  QTimer::singleShot(0, this, [this] {
+    QWindow* handle = windowHandle();
+    if (handle)
+      handle->setWindowStates(handle->windowStates() &
+                              ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  });
+}
+
+// Back to its design's size once the compositor has undone the request.
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (!filled_ || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (event->size() != layout()->sizeHint()) return;
+  filled_ = false;
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void GameWindow::moveEvent(QMoveEvent* event) {
