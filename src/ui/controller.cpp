@@ -14,6 +14,7 @@
 #include "ui/gamewindow.h"
 #include "ui/focusring.h"
 #include "ui/inputguard.h"
+#include "ui/x11window.h"
 #include "ui/windows.h"
 
 namespace valdara::ui {
@@ -33,10 +34,27 @@ Controller::Controller(Dice& dice, std::function<void()> quit)
     const auto held = std::find_if(windows_.begin(), windows_.end(), [to](const auto& window) {
       return to && window && window->windowHandle() == to;
     });
-    if (held != windows_.end() && !(*held)->isEnabled())
+    if (held == windows_.end()) return;
+    if (!(*held)->isEnabled())
       QTimer::singleShot(0, inputGuard_, [this] {
         if (!quitting_) handOverKeyboard();
       });
+    // The child window that has the keyboard lies over every other: some window managers (IceWM)
+    // stack the windows of one click by their own rule.
+    else if (ownerOf((*held)->id()))
+      (*held)->raise();
+  });
+  // Some window managers refuse a hand-over now and then (xfwm4 and metacity, after a click on
+  // the greyed main window's title bar): it is asked again until it takes, for a while.
+  handOverAgain_ = new QTimer(inputGuard_);
+  handOverAgain_->setInterval(100);
+  QObject::connect(handOverAgain_, &QTimer::timeout, inputGuard_, [this] {
+    if (quitting_ || keyboardIsWithAUsableWindow() || --handOverTries_ <= 0) {
+      handOverAgain_->stop();
+    } else if (GameWindow* top = topUsableWindow()) {
+      giveKeyboardTo(top->windowHandle());
+      top->activateWindow();
+    }
   });
 }
 
@@ -99,6 +117,59 @@ void Controller::keepOverOwner(GameWindow* window) {
   ownerWindow->winId();
   if (window->windowHandle()->transientParent() != ownerWindow->windowHandle())
     window->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+  keepOutOfTaskBar(window->windowHandle());
+}
+
+// A child window minimised on its own (from a task bar that shows it anyway) takes the main
+// window along, and the main window brings its children back with it: the player is never left
+// with a greyed main window and nothing to click, nor with a child window alone.
+void Controller::minimiseTogether(GameWindow* window) {
+  auto& followed = minimisingFollowed_[index(window->id())];
+  if (followed) return;
+  followed = true;
+  QObject::connect(window->windowHandle(), &QWindow::windowStateChanged, inputGuard_,
+                   [this, window](Qt::WindowState state) {
+    GameWindow* main = existing(Window::Main);
+    if (quitting_ || !main || !window->isVisible()) return;
+    const bool minimised = state == Qt::WindowMinimized;
+    if (window != main) {
+      if (minimised != main->isMinimized()) minimised ? main->showMinimized() : main->showNormal();
+      return;
+    }
+    for (auto& child : windows_) {
+      if (!child || child.get() == main || !child->isVisible() || !ownerOf(child->id())) continue;
+      if (minimised) {
+        child->showMinimized();
+      } else if (child->isMinimized()) {
+        child->showNormal();
+        child->raise();
+      }
+    }
+    if (!minimised) handOverKeyboard();
+  });
+}
+
+// Where the main window goes, its children go with it: they have no frame to be dragged by.
+void Controller::mainMoved(QPoint by) {
+  for (auto& window : windows_)
+    if (window && window->isVisible() && ownerOf(window->id())) window->move(window->pos() + by);
+}
+
+// The whole frame inside the area: moved up or left as needed, and never above or left of it.
+QRect keptInside(QRect frame, const QRect& available) {
+  frame.moveRight(std::min(frame.right(), available.right()));
+  frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+  frame.moveLeft(std::max(frame.left(), available.left()));
+  frame.moveTop(std::max(frame.top(), available.top()));
+  return frame;
+}
+
+// The frame a window manager puts round a normal window: as it put it round the shown window.
+QMargins frameOf(const QWidget* shown) {
+  const QRect inner = shown->geometry();
+  const QRect outer = shown->frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 // The main window's client area stands near the top-left corner; every other window opens over
@@ -107,8 +178,14 @@ void Controller::keepOverOwner(GameWindow* window) {
 void Controller::place(GameWindow* window) {
   window->layout()->activate();  // the fixed size is known before the window first shows
   if (window->id() == Window::Main) {
-    // The client area, inside the window manager's frame, is placed; the frame goes around it.
-    window->setGeometry(QRect(QPoint(27, 41), window->size()));
+    // The client area, inside the window manager's frame, is placed; the frame goes around it,
+    // as around the start dialog, and stays inside the screen's available area, above a panel.
+    const GameWindow* framed = existing(Window::Start);
+    const QMargins frame = frameOf(framed && framed->isVisible() ? framed : window);
+    const QRect available = window->screen()->availableGeometry();
+    const QRect outer =
+        keptInside(QRect(QPoint(27, 41), window->size()).marginsAdded(frame), available);
+    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
     return;
   }
   const GameWindow* main = existing(Window::Main);
@@ -124,11 +201,7 @@ void Controller::place(GameWindow* window) {
     frame.moveTop(up.bottom() + 1);
     if (frame.bottom() > available.bottom()) frame.moveBottom(up.top() - 1);
   }
-  frame.moveRight(std::min(frame.right(), available.right()));
-  frame.moveBottom(std::min(frame.bottom(), available.bottom()));
-  frame.moveLeft(std::max(frame.left(), available.left()));
-  frame.moveTop(std::max(frame.top(), available.top()));
-  window->move(frame.topLeft());
+  window->move(keptInside(frame, available).topLeft());
 }
 
 GameWindow* Controller::synced(Window id) {
@@ -185,6 +258,7 @@ void Controller::open(GameWindow* window, QWidget* opener) {
   place(window);
   opened_ = true;
   window->show();
+  minimiseTogether(window);
   window->raise();
   window->activateWindow();
   inputGuard_->becameUsable(window->windowHandle());
@@ -223,16 +297,26 @@ void Controller::announceAction() {
 // When a window closes, the window system may leave the keyboard with no window at all; the
 // player on the keyboard alone would be stuck. It goes to the window that can be used now.
 void Controller::handOverKeyboard() {
+  if (keyboardIsWithAUsableWindow()) return;
+  if (GameWindow* top = topUsableWindow()) top->activateWindow();
+  handOverTries_ = 30;
+  handOverAgain_->start();
+}
+
+bool Controller::keyboardIsWithAUsableWindow() const {
   const QWidget* active = QApplication::activeWindow();
-  if (active && active->isVisible() && active->isEnabled()) return;
-  // The window shown last among those that can be used.
+  return active && active->isVisible() && active->isEnabled();
+}
+
+// The window shown last among those that can be used.
+GameWindow* Controller::topUsableWindow() const {
   GameWindow* top = nullptr;
   for (int i = 1; i <= kWindowCount; ++i) {
     GameWindow* window = windows_[i].get();
-    if (!window || !window->isVisible() || !window->isEnabled()) continue;
+    if (!window || !window->isVisible() || !window->isEnabled() || window->isMinimized()) continue;
     if (!top || game_.windows[i].order >= game_.window(top->id()).order) top = window;
   }
-  if (top) top->activateWindow();
+  return top;
 }
 
 }  // namespace valdara::ui

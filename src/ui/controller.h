@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -51,6 +52,8 @@ class Controller {
   void changeLanguage(Language language);
 
   void refresh();
+  // The main window was moved by the player or the window manager.
+  void mainMoved(QPoint by);
   // Builds a window ahead of its first showing, synced from the game but not shown.
   void prepare(Window id);
   // The window if it was ever built; nullptr otherwise.
@@ -65,7 +68,10 @@ class Controller {
   // Builds the window on first use and copies the game into it.
   GameWindow* synced(Window id);
   void place(GameWindow* window);
+  void minimiseTogether(GameWindow* window);
   void handOverKeyboard();
+  bool keyboardIsWithAUsableWindow() const;
+  GameWindow* topUsableWindow() const;
   // Gives the keyboard back to the control that opened a closed window, if it can still be used.
   void returnFocus(Window closed);
   // Tells a screen reader's listener what the action changed.
@@ -77,7 +83,11 @@ class Controller {
   std::array<std::unique_ptr<GameWindow>, kWindowCount + 1> windows_;
   // The control that had the keyboard when each window opened.
   std::array<QPointer<QWidget>, kWindowCount + 1> openers_;
+  // Whether each window's minimising is followed by the windows that go with it.
+  std::array<bool, kWindowCount + 1> minimisingFollowed_{};
   InputGuard* inputGuard_;
+  QTimer* handOverAgain_;
+  int handOverTries_ = 0;
   FocusRing* focusRing_;
   bool busy_ = false;
   bool opened_ = false;  // whether the last refresh showed a window

@@ -4,6 +4,10 @@
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QLayout>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include "core/shell.h"
 #include "ui/controller.h"
@@ -15,13 +19,16 @@ namespace valdara::ui {
 
 namespace {
 
+// No window offers to be maximised: each is exactly its design's size. The main window can be
+// minimised; the start dialog is a window of its own, found in the task bar and with Alt+Tab.
 Qt::WindowFlags flagsFor(GameWindow::Kind kind) {
   switch (kind) {
     case GameWindow::Kind::Main:
       return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-             Qt::WindowCloseButtonHint;
+             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
     case GameWindow::Kind::Start:
-      return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+             Qt::WindowCloseButtonHint;
     case GameWindow::Kind::Child:
       break;
   }
@@ -55,6 +62,44 @@ void GameWindow::hideEvent(QHideEvent* event) {
   QMainWindow::hideEvent(event);
   if (QBackingStore* store = backingStore(); store && !event->spontaneous())
     store->resize(QSize(1, 1));
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  connect(windowHandle(), &QWindow::windowStateChanged, this, &GameWindow::undoFilling,
+          Qt::UniqueConnection);
+}
+
+// Qt's own title bar (on Wayland) offers maximise whatever the window allows, and a compositor or
+// window manager may ask for full screen. A Wayland compositor ends a program whose maximised
+// window is not the size it was given, so the window takes any size until the compositor has
+// agreed to undo the request, even smaller than its picture, which stays at the top-left.
+void GameWindow::undoFilling(Qt::WindowState state) {
+  if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  filled_ = true;
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  QTimer::singleShot(0, this, [this] {
+    QWindow* handle = windowHandle();
+    if (handle)
+      handle->setWindowStates(handle->windowStates() &
+                              ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  });
+}
+
+// Back to its design's size once the compositor has undone the request.
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (!filled_ || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (event->size() != layout()->sizeHint()) return;
+  filled_ = false;
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void GameWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (kind_ == Kind::Main && isVisible()) controller_.mainMoved(event->pos() - event->oldPos());
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

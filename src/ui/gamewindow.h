@@ -30,13 +30,20 @@ class GameWindow : public QMainWindow {
   // otherwise leave the main window disabled with nothing on screen.
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // Children follow the main window.
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   Controller& controller() const { return controller_; }
 
  private:
+  void undoFilling(Qt::WindowState state);
+
   Window id_;
   Controller& controller_;
   Kind kind_;
   QWidget* client_;
+  bool filled_ = false;  // a request to fill the screen is being undone
 };
 
 }  // namespace valdara::ui

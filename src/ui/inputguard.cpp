@@ -1,5 +1,6 @@
 #include "ui/inputguard.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,10 @@ namespace valdara::ui {
 
 void InputGuard::becameUsable(const QWindow* window) {
   if (window) usableSince_[window] = ++moment_;
+  // Heard first, before a screen reader's bridge, which holds keys back and hands on copies that
+  // carry neither the moment nor the press they repeat: the filter that came last is asked first.
+  qApp->removeEventFilter(this);
+  qApp->installEventFilter(this);
 }
 
 bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -31,7 +36,9 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
 
 bool InputGuard::dropsMouse(const QWindow* window, QEvent* event) {
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (event->type() == QEvent::MouseButtonPress) {
+  // On a real X server the second press of a double-click reaches a control only as the
+  // double-click itself: it is judged as the press it is.
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     const quint64 time = mouse->timestamp();
     // A press that a control passed on to its parent is the same press, judged once.
     if (pressedBefore_ && time == lastPressTime_) return droppedButtons_.testFlag(mouse->button());
@@ -51,22 +58,32 @@ bool InputGuard::dropsMouse(const QWindow* window, QEvent* event) {
   return drop;
 }
 
+// A screen reader's bridge holds each key back until the screen reader has heard of it, then
+// hands the window a copy: the copy may come after a window opened, but it goes where the key
+// went. So a key is judged by the window it went down in, not only by when it is heard.
 bool InputGuard::dropsKey(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
-    keyDownMoment_[key->key()] = moment_;
-    return false;
-  }
-  // A repeat or the release of a key that went down before its window could be used.
   const QWindow* window = nullptr;
   if (watched->isWindowType())
     window = static_cast<QWindow*>(watched);
   else if (watched->isWidgetType())
     window = static_cast<QWidget*>(watched)->window()->windowHandle();
+  // X repeats a held key as a release and a press of one moment; Qt marks the pair as a repeat
+  // only when it has both in hand, so a repeat can come as a press of its own.
+  const quint64 time = key->timestamp();
+  const bool repeat = key->isAutoRepeat() || (time != 0 && releasedAt_.value(key->key()) == time);
+  if (event->type() == QEvent::KeyRelease) releasedAt_[key->key()] = time;
+  if (event->type() == QEvent::KeyPress && !repeat) {
+    keysDown_[key->key()] = {moment_, window};
+    return false;
+  }
+  // A repeat or the release of a key that went down in another window, or before this one
+  // could be used.
   if (!window) return false;
-  const auto down = keyDownMoment_.constFind(key->key());
+  const auto down = keysDown_.constFind(key->key());
   const quint64 since = usableSince_.value(window);
-  return since > 0 && (down == keyDownMoment_.constEnd() || *down < since);
+  return since > 0 &&
+         (down == keysDown_.constEnd() || down->window != window || down->moment < since);
 }
 
 }  // namespace valdara::ui

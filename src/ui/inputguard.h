@@ -34,8 +34,14 @@ class InputGuard : public QObject {
   quint64 lastPressMoment_ = 0;
   bool pressedBefore_ = false;
   Qt::MouseButtons droppedButtons_;
-  // The moment each key went down.
-  QHash<int, quint64> keyDownMoment_;
+  // Where and when each key went down.
+  struct KeyDown {
+    quint64 moment;
+    const QWindow* window;
+  };
+  QHash<int, KeyDown> keysDown_;
+  // When each key was last let go, as the window system stamped it.
+  QHash<int, quint64> releasedAt_;
 };
 
 }  // namespace valdara::ui

@@ -13,61 +13,10 @@
 #include <QTimer>
 
 #include "core/shell.h"
-#include "core/windows.h"
-#include "../ui/ui_test_support.h"
+#include "x_desktop.h"
 
 namespace valdara::test {
 namespace {
-
-// Runs an X tool and returns what it printed.
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(5000)) return {};
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// Our windows as the window manager stacks them, bottom first.
-QList<WId> stacking() {
-  const QString line = run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
-  QList<WId> ids;
-  for (const QString& word : line.section('#', 1).split(',', Qt::SkipEmptyParts))
-    ids << word.trimmed().toULong(nullptr, 16);
-  return ids;
-}
-
-bool isAbove(const QWidget* upper, const QWidget* lower) {
-  const QList<WId> ids = stacking();
-  const qsizetype up = ids.indexOf(upper->winId());
-  const qsizetype down = ids.indexOf(lower->winId());
-  return up >= 0 && down >= 0 && up > down;
-}
-
-// The topmost of our windows that are shown.
-bool isTopmost(const Program& p, const QWidget* window) {
-  const QList<WId> ids = stacking();
-  for (qsizetype i = ids.size() - 1; i >= 0; --i)
-    for (int w = 1; w <= kWindowCount; ++w) {
-      const QWidget* ours = p.window(static_cast<Window>(w));
-      if (ours && ours->isVisible() && ours->winId() == ids[i]) return ours == window;
-    }
-  return false;
-}
-
-// A real click through the X server, at a point of the screen.
-void clickAt(QPoint global) {
-  run("xdotool", {"mousemove", QString::number(global.x()), QString::number(global.y()), "click",
-                  "1"});
-  QTest::qWait(150);
-}
-
-void pressKey(const QString& key) {
-  run("xdotool", {"key", key});
-  QTest::qWait(150);
-}
-
-// The window manager answers in its own time: wait for what it should have done.
-bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 3000); }
 
 class WindowManagerTest : public QObject {
   Q_OBJECT
@@ -82,7 +31,29 @@ class WindowManagerTest : public QObject {
   void shortcutsWorkUnderTheWindowManager();
   void theKeyboardGoesBackToTheGovernmentWindowAfterAnImprovement();
   void aWindowOpenedAgainIsDrawnWhole();
+  void windowsOfOneClickStackInTheOrderTheyWereShown();
+  void theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar_data();
+  void theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar();
+  void childWindowsKeepOutOfTheTaskBarAndTheMainWindowMinimises();
+  void childWindowsFollowTheMainWindow();
+  void aChildMinimisedAloneTakesTheMainWindowAlong();
 };
+
+// The area the window manager leaves to windows, beside its panels.
+QRect workArea() {
+  const QList<qulonglong> area = propertyNumbers(run("xprop", {"-root", "_NET_WORKAREA"}));
+  if (area.size() < 4) return QGuiApplication::primaryScreen()->geometry();
+  return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+}
+
+// The game started, with the help window shown over the main window.
+bool helpIsUpOverTheMainWindow(Program& p) {
+  p.start();
+  if (!QTest::qWaitForWindowExposed(p.window(Window::Main))) return false;
+  openChild(p.game(), Window::Help);
+  p.controller->refresh();
+  return QTest::qWaitForWindowExposed(p.window(Window::Help));
+}
 
 void WindowManagerTest::initTestCase() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -96,14 +67,36 @@ void WindowManagerTest::startDialogAndMainWindowOpenWhereTheyShould() {
   Program p;
   QWidget* start = p.window(Window::Start);
   QVERIFY(QTest::qWaitForWindowExposed(start));
-  const QRect screen = start->screen()->availableGeometry();
-  QVERIFY(settles([&] { return screen.contains(start->frameGeometry()); }));
+  const QRect area = workArea();
+  QVERIFY(settles([&] { return area.contains(start->frameGeometry()); }));
   p.start();
   ui::GameWindow* main = p.window(Window::Main);
   QVERIFY(QTest::qWaitForWindowExposed(main));
-  // The client area inside the frame starts 405 twips from the left and 615 from the top.
-  QVERIFY(settles([&] { return main->mapToGlobal(QPoint(0, 0)) == QPoint(27, 41); }));
-  QVERIFY(screen.contains(main->frameGeometry()));
+  const QRect frame = main->frameGeometry();
+  const QMargins border(main->geometry().left() - frame.left(),
+                        main->geometry().top() - frame.top(), 0, 0);
+  // The client area inside the frame starts 405 twips from the left and 615 from the top where
+  // the whole frame fits there; elsewhere the frame is moved up or left, into the area. A frame
+  // taller than the area spans it, which edge of it the window manager favours.
+  QRect expected(QPoint(27, 41) - QPoint(border.left(), border.top()), frame.size());
+  if (expected.bottom() > area.bottom()) expected.moveBottom(area.bottom());
+  if (expected.right() > area.right()) expected.moveRight(area.right());
+  expected.moveTop(std::max(expected.top(), area.top()));
+  expected.moveLeft(std::max(expected.left(), area.left()));
+  const auto placed = [&] {
+    const QRect now = main->frameGeometry();
+    if (frame.height() <= area.height()) return now.topLeft() == expected.topLeft();
+    return now.left() == expected.left() && now.top() <= area.top() &&
+           now.bottom() >= area.bottom();
+  };
+  QVERIFY2(settles(placed), qPrintable(QString("the frame stands at %1,%2 in a work area of "
+                                               "%3x%4+%5+%6")
+                                           .arg(main->frameGeometry().x())
+                                           .arg(main->frameGeometry().y())
+                                           .arg(area.width())
+                                           .arg(area.height())
+                                           .arg(area.x())
+                                           .arg(area.y())));
 }
 
 // The menu makes the main window anew in the other language; each time its frame stays where the
@@ -161,7 +154,9 @@ void WindowManagerTest::noClickBuriesAChildWindow() {
     QPoint point = client.topLeft() + QPoint(4, 4);
     if (place.contains(point)) point = client.bottomRight() - QPoint(4, 4);
     QVERIFY2(!place.contains(point), "the window beneath shows beside the child");
+    PressCounter reached(below);
     clickAt(point);
+    QVERIFY2(settles([&] { return reached.presses == 1; }), "the click reached the window beneath");
     QVERIFY2(settles([&] { return isTopmost(p, up); }), "a click on the window beneath");
     QVERIFY2(settles([&] { return QApplication::activeWindow() == up; }),
              "the keyboard stays with the window that can be used");
@@ -173,13 +168,9 @@ void WindowManagerTest::noClickBuriesAChildWindow() {
 // The child follows the main window into the task bar and back.
 void WindowManagerTest::minimisingTheMainWindowTakesItsChildAlong() {
   Program p;
-  p.start();
+  QVERIFY(helpIsUpOverTheMainWindow(p));
   ui::GameWindow* main = p.window(Window::Main);
-  QVERIFY(QTest::qWaitForWindowExposed(main));
-  openChild(p.game(), Window::Help);
-  p.controller->refresh();
   ui::GameWindow* help = p.window(Window::Help);
-  QVERIFY(QTest::qWaitForWindowExposed(help));
   run("xdotool", {"windowminimize", QString::number(main->winId())});
   QVERIFY2(settles([&] { return !help->isVisible() || help->windowState() & Qt::WindowMinimized ||
                                 !QTest::qWaitForWindowExposed(help->windowHandle(), 50); }),
@@ -208,7 +199,8 @@ void WindowManagerTest::shortcutsWorkUnderTheWindowManager() {
   } keys[] = {{"F1", Window::Help, "Command1"},
               {"F2", Window::About, "Command1"},
               {"F6", Window::Chooser, "Command1"},
-              {"F7", Window::Government, "F3"}};
+              {"F7", Window::Government, "F3"},
+              {"F8", Window::History, "Command1"}};
   for (const auto& k : keys) {
     pressKey(k.key);
     QVERIFY2(settles([&] { return p.visible(k.opens); }), k.key);
@@ -299,6 +291,138 @@ void WindowManagerTest::aWindowOpenedAgainIsDrawnWhole() {
     closeChild(p.game(), Window::Help);
     p.controller->refresh();
   }
+}
+
+// The summons to the UN and the resignation of 2010 come with one click on "Конец хода": the
+// resignation, shown last, lies on top of every window of ours, above the summons.
+void WindowManagerTest::windowsOfOneClickStackInTheOrderTheyWereShown() {
+  Program p;
+  p.start();
+  p.readyForTheUnAndTheResignation();
+  QVERIFY(QTest::qWaitForWindowExposed(p.window(Window::Main)));
+  QTest::qWait(QApplication::doubleClickInterval() + 100);  // a deliberate click
+  QWidget* endTurn = p.control(Window::Main, "Command3");
+  clickAt(endTurn->mapToGlobal(endTurn->rect().center()));
+  QVERIFY(settles([&] { return p.visible(Window::Un) && p.visible(Window::Resignation); }));
+  ui::GameWindow* resignation = p.window(Window::Resignation);
+  QVERIFY(settles([&] { return isTopmost(p, resignation); }));
+  QVERIFY(isAbove(resignation, p.window(Window::Un)));
+  QVERIFY(holdsKeyboard(resignation));
+  QVERIFY(p.diceSpent());
+}
+
+void WindowManagerTest::theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<int>("window");
+  QTest::addColumn<QString>("closer");
+  QTest::newRow("help") << "F1" << int(Window::Help) << "space";
+  QTest::newRow("government") << "F7" << int(Window::Government) << "F3";
+}
+
+// A click on the greyed main window's title bar, where the window manager may take the keyboard
+// for the main window, several times while a child window is up; then the child is closed from
+// the keyboard: the keyboard is with the main window, whose keys work.
+void WindowManagerTest::theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar() {
+  QFETCH(QString, opener);
+  QFETCH(int, window);
+  QFETCH(QString, closer);
+  const Window child = static_cast<Window>(window);
+  Program p;
+  p.start();
+  p.dice.push(10, 5);  // a quiet month: no event
+  p.dice.push(20, 2);  // and no anarchy
+  ui::GameWindow* main = p.window(Window::Main);
+  QVERIFY(holdsKeyboard(main));
+  pressKey(opener);
+  ui::GameWindow* up = p.window(child);
+  QVERIFY(settles([&] { return up && up->isVisible(); }));
+  QVERIFY(holdsKeyboard(up));
+  const QRect frame = main->frameGeometry();
+  const int titleHeight = main->geometry().top() - frame.top();
+  QVERIFY2(titleHeight > 4, "the window manager gives the main window a title bar");
+  // Left of the middle of the title, away from the buttons at either end.
+  const QPoint title(frame.left() + frame.width() / 3, frame.top() + titleHeight / 2);
+  for (int click = 0; click < 4; ++click) {
+    clickAt(title);
+    QVERIFY2(settles([&] { return QApplication::activeWindow() == up; }),
+             "the keyboard stays with the window that can be used");
+  }
+  pressKey(closer);
+  QVERIFY2(settles([&] { return !up->isVisible(); }), qPrintable(closer));
+  QVERIFY2(holdsKeyboard(main), "the keyboard is left with no window");
+  pressKey("F1");
+  QVERIFY2(settles([&] { return p.visible(Window::Help); }), "F1");
+  p.click(Window::Help, "Command1");
+  QVERIFY(holdsKeyboard(main));
+  pressKey("F5");
+  QVERIFY2(settles([&] { return p.game().state.month == 2; }), "F5");
+  QVERIFY(p.diceSpent());
+}
+
+// No window manager gives a child window a button of its own in a task bar, which could minimise
+// it alone; the start dialog has one, and the main window can be minimised. Neither offers to be
+// maximised: each is exactly its design's size.
+void WindowManagerTest::childWindowsKeepOutOfTheTaskBarAndTheMainWindowMinimises() {
+  Program p;
+  QWidget* start = p.window(Window::Start);
+  QVERIFY(QTest::qWaitForWindowExposed(start));
+  QVERIFY(!windowProperty(start->winId(), "_NET_WM_STATE").contains("SKIP_TASKBAR"));
+  const QString type = windowProperty(start->winId(), "_NET_WM_WINDOW_TYPE");
+  QVERIFY2(type.section('=', 1).trimmed().startsWith("_NET_WM_WINDOW_TYPE_NORMAL"),
+           qPrintable(type));
+  QVERIFY2(!windowProperty(start->winId(), "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"),
+           "the start dialog offers to be maximised");
+  p.start();
+  ui::GameWindow* main = p.window(Window::Main);
+  QVERIFY(QTest::qWaitForWindowExposed(main));
+  const QString allowed = windowProperty(main->winId(), "_NET_WM_ALLOWED_ACTIONS");
+  if (allowed.contains('='))  // the window managers that say what they allow
+    QVERIFY2(allowed.contains("_NET_WM_ACTION_MINIMIZE") &&
+                 !allowed.contains("_NET_WM_ACTION_MAXIMIZE"),
+             qPrintable(allowed));
+  QVERIFY(!windowProperty(main->winId(), "_NET_WM_STATE").contains("SKIP_TASKBAR"));
+  for (Window child : {Window::Help, Window::Chooser, Window::Government}) {
+    openChild(p.game(), child);
+    p.controller->refresh();
+    QWidget* up = p.window(child);
+    QVERIFY(QTest::qWaitForWindowExposed(up));
+    const QString state = windowProperty(up->winId(), "_NET_WM_STATE");
+    QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR") &&
+                 state.contains("_NET_WM_STATE_SKIP_PAGER"),
+             qPrintable(state));
+    closeChild(p.game(), child);
+    p.controller->refresh();
+  }
+}
+
+// A child window has no frame to be dragged by: it goes where the main window goes.
+void WindowManagerTest::childWindowsFollowTheMainWindow() {
+  Program p;
+  QVERIFY(helpIsUpOverTheMainWindow(p));
+  ui::GameWindow* main = p.window(Window::Main);
+  ui::GameWindow* help = p.window(Window::Help);
+  const QPoint helpAt = help->pos();
+  const QPoint mainAt = main->frameGeometry().topLeft();
+  run("xdotool", {"windowmove", QString::number(main->winId()), QString::number(mainAt.x() + 40),
+                  QString::number(mainAt.y() + 30)});
+  QVERIFY(settles([&] { return main->frameGeometry().topLeft() != mainAt; }));
+  const QPoint by = main->frameGeometry().topLeft() - mainAt;
+  QVERIFY2(settles([&] { return help->pos() == helpAt + by; }), "the help window stayed behind");
+}
+
+// A task bar that shows a child window anyway can minimise it alone: the main window goes with
+// it, and both come back together, the child on top with the keyboard.
+void WindowManagerTest::aChildMinimisedAloneTakesTheMainWindowAlong() {
+  Program p;
+  QVERIFY(helpIsUpOverTheMainWindow(p));
+  ui::GameWindow* main = p.window(Window::Main);
+  ui::GameWindow* help = p.window(Window::Help);
+  run("xdotool", {"windowminimize", QString::number(help->winId())});
+  QVERIFY2(settles([&] { return main->isMinimized(); }), "the main window stays behind alone");
+  run("xdotool", {"windowactivate", QString::number(main->winId())});
+  QVERIFY(settles([&] { return !main->isMinimized() && !help->isMinimized(); }));
+  QVERIFY(settles([&] { return isTopmost(p, help); }));
+  QVERIFY(holdsKeyboard(help));
 }
 
 }  // namespace

@@ -151,6 +151,16 @@ struct Program {
   // Start dialog answered with the default name: the main window is up.
   void start() { click(Window::Start, "Command1"); }
 
+  // Three lands won and the last month of 2009: the next button turn summons the player to the
+  // UN and then ends the game by resignation.
+  void readyForTheUnAndTheResignation() {
+    game().state.conquests = 3;
+    game().state.month = 11;
+    game().state.year = 2009;
+    dice.push(10, 5);
+    dice.push(20, 2);
+  }
+
   // A button turn at the end of 2009 with the score far past victory: it shows the victory
   // window and then the resignation window of the year 2010.
   void winAndLoseInOneTurn() {

@@ -18,12 +18,14 @@ namespace {
 int doubleClickInterval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
 
 // A press and a release at a moment of our own choosing, in milliseconds, as the window system
-// stamps them: QTest spaces its clicks a double-click interval apart.
-void clickAt(QWidget* widget, QPoint local, quint64 moment) {
+// stamps them: QTest spaces its clicks a double-click interval apart. On X the second press of a
+// double-click reaches the control as the double-click alone.
+void clickAt(QWidget* widget, QPoint local, quint64 moment,
+             QEvent::Type press = QEvent::MouseButtonPress) {
   const QPoint global = widget->mapToGlobal(local);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+  for (QEvent::Type type : {press, QEvent::MouseButtonRelease}) {
     QMouseEvent event(type, local, global, Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                       Qt::NoModifier);
     event.setTimestamp(moment);
     QApplication::sendEvent(widget, &event);
@@ -70,7 +72,9 @@ class WindowMannersTest : public QObject {
   void initTestCase() { quietenExpectedWarnings(); }
   void aDoubleClickedFlagAsksNothingOfTheCountry();
   void aDoubleClickedOkDoesNotPressTheGovernmentWindowBeneath();
-  void aDeliberateClickOrAnAccessibleActionActsAtOnce();
+  void aClickActsOnlyADoubleClickIntervalAfterTheOneThatOpenedItsWindow_data();
+  void aClickActsOnlyADoubleClickIntervalAfterTheOneThatOpenedItsWindow();
+  void anAccessibleActionActsAtOnce();
   void aHeldKeyDoesNotActInTheWindowItOpened();
   void focusGoesBackToTheOpenerOrWhereSpaceDoesNoHarm();
   void theDefaultNameIsSelectedForTyping();
@@ -121,24 +125,50 @@ void WindowMannersTest::aDoubleClickedOkDoesNotPressTheGovernmentWindowBeneath()
   QVERIFY2(p.game() == improved, "the second click chose a form of government");
 }
 
-// After the double-click interval, a click is the player's own; a screen reader's press is
-// never a stray click.
-void WindowMannersTest::aDeliberateClickOrAnAccessibleActionActsAtOnce() {
+void WindowMannersTest::aClickActsOnlyADoubleClickIntervalAfterTheOneThatOpenedItsWindow_data() {
+  QTest::addColumn<int>("after");  // milliseconds after the click on the flag
+  QTest::addColumn<bool>("asDoubleClick");
+  QTest::addColumn<bool>("acts");
+  const int interval = doubleClickInterval();
+  QTest::newRow("120 ms") << 120 << false << false;
+  QTest::newRow("120 ms, heard as the double-click") << 120 << true << false;
+  QTest::newRow("interval - 1 ms") << interval - 1 << false << false;
+  QTest::newRow("interval") << interval << false << true;
+  QTest::newRow("interval, heard as a double-click") << interval << true << true;
+}
+
+// A click on the country window's "Дружба" box at a moment after the click on the flag that
+// opened the window: until a double-click interval has passed it is the second click of a
+// double-click, and asks nothing; from then on it is the player's own.
+void WindowMannersTest::aClickActsOnlyADoubleClickIntervalAfterTheOneThatOpenedItsWindow() {
+  QFETCH(int, after);
+  QFETCH(bool, asDoubleClick);
+  QFETCH(bool, acts);
+  Program p;
+  p.start();
+  p.game().country(Country::GreatBritain).attitude = 100;  // friendship can be asked for
+  p.click(Window::Main, "Command2");
+  p.dice.push(3, 2);  // the visit's mood
+  firstClick(p.control(Window::Chooser, countryInfo(Country::GreatBritain).flagName));
+  QVERIFY(p.visible(Window::GreatBritain));
+  const Game opened = p.game();
+  QWidget* friendship = p.control(Window::GreatBritain, "Check3");
+  clickAt(friendship, friendship->rect().center(), kFirstClick + after,
+          asDoubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress);
+  QCOMPARE(!(p.game() == opened), acts);
+  QCOMPARE(p.game().country(Country::GreatBritain).replyText == "Предложений пока не поступало.",
+           !acts);
+  QVERIFY(p.diceSpent());
+}
+
+// A screen reader's press is never a stray click, however soon it follows one.
+void WindowMannersTest::anAccessibleActionActsAtOnce() {
   Program p;
   p.start();
   p.click(Window::Main, "Command2");
-  const char* britain = countryInfo(Country::GreatBritain).flagName;
-  QWidget* flag = p.control(Window::Chooser, britain);
-  p.dice.push(3, 2);
-  firstClick(flag);
-  QVERIFY(p.visible(Window::GreatBritain));
-  QWidget* leave = p.control(Window::GreatBritain, "Command1");
-  QTest::mouseClick(leave, Qt::LeftButton, {}, leave->rect().center(), doubleClickInterval());
-  QVERIFY2(!p.visible(Window::GreatBritain), "a deliberate click was ignored");
-
-  p.click(Window::Main, "Command2");
   p.dice.push(3, 1);
-  firstClick(p.control(Window::Chooser, britain), kSecondClick + 10'000);
+  firstClick(p.control(Window::Chooser, countryInfo(Country::GreatBritain).flagName));
+  QVERIFY(p.visible(Window::GreatBritain));
   QAccessibleInterface* button =
       QAccessible::queryAccessibleInterface(p.control(Window::GreatBritain, "Command1"));
   QVERIFY(button && button->actionInterface());
@@ -168,6 +198,17 @@ void WindowMannersTest::aHeldKeyDoesNotActInTheWindowItOpened() {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, {}, true);
     QApplication::sendEvent(option, &press);
   }
+  // A repeat that X sent as a release and a press of one moment, which Qt could not pair.
+  for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+    QKeyEvent unpaired(type, Qt::Key_Down, Qt::NoModifier);
+    unpaired.setTimestamp(kFirstClick);
+    QApplication::sendEvent(option, &unpaired);
+  }
+  // A screen reader's bridge hands the press on late, to the window it went down in.
+  QKeyEvent late(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(p.window(Window::Government)->windowHandle(), &late);
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, {}, true);
+  QApplication::sendEvent(option, &repeat);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
   QApplication::sendEvent(option, &release);
   QVERIFY2(p.game() == before, "the held key chose an improvement");
@@ -241,11 +282,7 @@ void WindowMannersTest::theMainWindowsClientAreaStandsAt405By615Twips() {
 void WindowMannersTest::windowsOfOneClickStackInTheOrderTheyWereShown() {
   Program p;
   p.start();
-  p.game().state.conquests = 3;
-  p.game().state.month = 11;
-  p.game().state.year = 2009;
-  p.dice.push(10, 5);
-  p.dice.push(20, 2);
+  p.readyForTheUnAndTheResignation();
   ShowOrder shown;
   p.controller->prepare(Window::Un);
   p.controller->prepare(Window::Resignation);

@@ -1,0 +1,101 @@
+#pragma once
+
+// Real input and the window manager's view of our windows, through the X server's own tools
+// (xdotool and xprop). A tool that cannot be run ends the test at once: a click that was never
+// sent must not pass for a click that changed nothing.
+#include <QProcess>
+#include <QWindow>
+#include <QTest>
+
+#include <functional>
+
+#include "core/windows.h"
+#include "../ui/ui_test_support.h"
+
+namespace valdara::test {
+
+// Runs an X tool and returns what it printed. The game goes on handling its events meanwhile, as
+// it would while a player clicks: a double-click is heard click by click.
+inline QString run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  const bool ended = process.waitForStarted(5000) &&
+                     QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 5000);
+  if (!ended || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0)
+    qFatal("%s %s did not run: %s %s", qPrintable(program), qPrintable(arguments.join(' ')),
+           qPrintable(process.errorString()), process.readAllStandardError().constData());
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The numbers of a window property as xprop prints them ("NAME(TYPE) = 1, 2, 3" or
+// "... # 0x1, 0x2"); empty when it is not set.
+inline QList<qulonglong> propertyNumbers(const QString& line) {
+  const qsizetype start = std::max(line.indexOf('='), line.indexOf('#'));
+  QList<qulonglong> numbers;
+  if (start < 0) return numbers;
+  for (const QString& word : line.mid(start + 1).split(',', Qt::SkipEmptyParts))
+    numbers << word.trimmed().toULongLong(nullptr, 0);
+  return numbers;
+}
+
+inline QString windowProperty(WId window, const char* name) {
+  return run("xprop", {"-id", QString::number(window), name});
+}
+
+// Our windows as the window manager stacks them, bottom first.
+inline QList<WId> stacking() {
+  QList<WId> ids;
+  for (qulonglong id : propertyNumbers(run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})))
+    ids << WId(id);
+  return ids;
+}
+
+inline bool isAbove(const QWidget* upper, const QWidget* lower) {
+  const QList<WId> ids = stacking();
+  const qsizetype up = ids.indexOf(upper->winId());
+  const qsizetype down = ids.indexOf(lower->winId());
+  return up >= 0 && down >= 0 && up > down;
+}
+
+// The topmost of our windows that are shown.
+inline bool isTopmost(const Program& p, const QWidget* window) {
+  const QList<WId> ids = stacking();
+  for (qsizetype i = ids.size() - 1; i >= 0; --i)
+    for (int w = 1; w <= kWindowCount; ++w) {
+      const QWidget* ours = p.window(static_cast<Window>(w));
+      if (ours && ours->isVisible() && ours->winId() == ids[i]) return ours == window;
+    }
+  return false;
+}
+
+// A real click through the X server, at a point of the screen.
+inline void clickAt(QPoint global) {
+  run("xdotool", {"mousemove", QString::number(global.x()), QString::number(global.y()), "click",
+                  "1"});
+  QTest::qWait(150);
+}
+
+inline void pressKey(const QString& key) {
+  run("xdotool", {"key", key});
+  QTest::qWait(150);
+}
+
+// The window manager answers in its own time: wait for what it should have done.
+inline bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 3000); }
+
+// Counts the mouse presses that the X server sends to a window, whether or not the game then
+// lets them act: each reaches the window's own QWindow before any control or filter of the game.
+class PressCounter : public QObject {
+ public:
+  explicit PressCounter(const QWidget* window) { window->windowHandle()->installEventFilter(this); }
+  int presses = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) ++presses;
+    return false;
+  }
+};
+
+}  // namespace valdara::test
