@@ -124,7 +124,12 @@ void Autosaver::keepPrevious() {
     std::rename(previousGamePath(path_, n - 1).c_str(), previousGamePath(path_, n).c_str());
   const std::string newest = previousGamePath(path_, 1);
   unlink(newest.c_str());
-  link(path_.c_str(), newest.c_str());
+  if (link(path_.c_str(), newest.c_str()) == 0) return;
+  // A file system without hard links gets a copy. Where neither can be made the folder takes no
+  // new file, so the write that follows fails too, is reported, and leaves the old game whole.
+  std::error_code ignored;
+  std::filesystem::copy_file(path_, newest, std::filesystem::copy_options::overwrite_existing,
+                             ignored);
 }
 
 void Autosaver::write(const Game& game) {
