@@ -245,6 +245,10 @@ void ImprovementWindow::sync(const Game& game) {
   group_->setExclusive(true);
   setText(choice_, numberText(im.improvementChoice));
   ok_->setEnabled(im.okEnabled);
+  // The window opens with the keyboard on the marked option, as a group of options keeps it, so
+  // a game opened from a file starts where the player left it.
+  if (!isVisible() && im.markedOption >= 1 && im.markedOption <= kOptionCount)
+    options_[im.markedOption - 1]->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace valdara::ui

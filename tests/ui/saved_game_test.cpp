@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "diplomacy/countries.h"
+#include "government/government.h"
+#include "war/war.h"
 #include "save/autosave.h"
 #include "save/files.h"
 #include "saved_game_support.h"
@@ -114,6 +116,45 @@ class SavedGameMenu : public QObject {
     QCOMPARE(whatIsShown(*p.controller), atSave);
     QVERIFY(p.game() == saved);
     QVERIFY(p.dice.empty());
+  }
+
+  // A game resumed with a child window up looks as it did while it was played: the keyboard on
+  // the same control and the main window greyed beneath in the same way.
+  void aResumedGameLooksAsItWasPlayed_data() {
+    QTest::addColumn<int>("child");
+    QTest::newRow("battle") << int(Window::BattleEstonia);
+    QTest::newRow("improvement, third option marked") << int(Window::Improvement);
+  }
+  void aResumedGameLooksAsItWasPlayed() {
+    QFETCH(int, child);
+    const auto up = static_cast<Window>(child);
+    Program played;
+    played.start();
+    auto& c = *played.controller;
+    if (up == Window::BattleEstonia) {
+      c.act([](Game& g) { return valdara::openBattle(g, valdara::Front::Estonia); });
+    } else {
+      played.game().government.improveEnabled = true;
+      c.act(valdara::openGovernment);
+      c.act(valdara::openImprovement);
+      played.click(Window::Improvement, "Option3");
+    }
+    QVERIFY(played.visible(up));
+    const auto seen = [](Program& p, Window top) {
+      QApplication::setActiveWindow(p.window(top));
+      QWidget* focus = p.window(top)->focusWidget();
+      const QImage news = p.control(Window::Main, "Label1")->grab().toImage();
+      return QStringList{focus ? focus->objectName() : QString("(none)"),
+                         QString::number(qHashBits(news.constBits(), news.sizeInBytes()))};
+    };
+    const QStringList whilePlayed = seen(played, up);
+    const Game game = played.game();
+    played.controller.reset();
+
+    Program resumed;
+    resumed.controller->replaceGame(game);
+    QVERIFY(resumed.visible(up));
+    QCOMPARE(seen(resumed, up), whilePlayed);
   }
 
   // A country window with its boxes, open when the game was saved, is open again after loading.
