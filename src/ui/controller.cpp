@@ -193,7 +193,9 @@ void Controller::place(GameWindow* window) {
   const QRect available = (overMain ? main->screen() : QApplication::primaryScreen())
                               ->availableGeometry();
   QRect frame = window->frameGeometry();
-  frame.moveCenter(overMain ? main->frameGeometry().center() : available.center());
+  // Over the middle of the main window's client area, which is known before the window manager
+  // has framed it: a game opened from a file shows both at once, and its child stands as in play.
+  frame.moveCenter(overMain ? main->geometry().center() : available.center());
   for (Window other : {Window::Victory, Window::Resignation}) {
     const GameWindow* ending = existing(other);
     if (other == window->id() || !ending || !ending->isVisible()) continue;

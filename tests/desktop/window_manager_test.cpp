@@ -12,7 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 #include "core/shell.h"
+#include "war/war.h"
 #include "x_desktop.h"
 
 namespace valdara::test {
@@ -37,6 +40,7 @@ class WindowManagerTest : public QObject {
   void childWindowsKeepOutOfTheTaskBarAndTheMainWindowMinimises();
   void childWindowsFollowTheMainWindow();
   void aChildMinimisedAloneTakesTheMainWindowAlong();
+  void aResumedChildWindowStandsWhereItStoodInPlay();
 };
 
 // The area the window manager leaves to windows, beside its panels.
@@ -151,6 +155,8 @@ void WindowManagerTest::noClickBuriesAChildWindow() {
     QVERIFY(isAbove(up, below));
     // A point of the window beneath that the child does not cover.
     const QRect client(below->client()->mapToGlobal(QPoint(0, 0)), below->client()->size());
+    // The history takes the main window's size and covers it whole: nothing of it to click.
+    if (child == Window::History && place.contains(client)) continue;
     QPoint point = client.topLeft() + QPoint(4, 4);
     if (place.contains(point)) point = client.bottomRight() - QPoint(4, 4);
     QVERIFY2(!place.contains(point), "the window beneath shows beside the child");
@@ -423,6 +429,49 @@ void WindowManagerTest::aChildMinimisedAloneTakesTheMainWindowAlong() {
   QVERIFY(settles([&] { return !main->isMinimized() && !help->isMinimized(); }));
   QVERIFY(settles([&] { return isTopmost(p, help); }));
   QVERIFY(holdsKeyboard(help));
+}
+
+// A game resumed with a battle window up looks as it did in play: the battle window over the main
+// window where play put it, though the window manager frames the main window only after both are
+// shown, and the news beneath greyed as in play.
+void WindowManagerTest::aResumedChildWindowStandsWhereItStoodInPlay() {
+  const auto offset = [](Program& p) {
+    return p.window(Window::BattleEstonia)->geometry().topLeft() -
+           p.window(Window::Main)->geometry().topLeft();
+  };
+  const auto news = [](Program& p) {
+    const QWidget* box = p.control(Window::Main, "Label1");
+    const QPoint at = box->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, at.x(), at.y(), box->width(), box->height())
+        .toImage();
+  };
+  const auto framed = [](Program& p) {
+    const QWidget* main = p.window(Window::Main);
+    return settles([main] { return main->frameGeometry() != main->geometry(); });
+  };
+  std::optional<Game> game;
+  QPoint inPlay;
+  QImage newsInPlay;
+  {
+    Program played;
+    played.start();
+    QVERIFY(QTest::qWaitForWindowExposed(played.window(Window::Main)));
+    played.controller->act([](Game& g) { return openBattle(g, Front::Estonia); });
+    QVERIFY(QTest::qWaitForWindowExposed(played.window(Window::BattleEstonia)));
+    QVERIFY(framed(played));
+    QTest::qWait(200);
+    inPlay = offset(played);
+    newsInPlay = news(played);
+    game = played.game();
+  }
+  Program resumed;
+  resumed.controller->replaceGame(*game);
+  QVERIFY(QTest::qWaitForWindowExposed(resumed.window(Window::BattleEstonia)));
+  QVERIFY(framed(resumed));
+  QTest::qWait(200);
+  QCOMPARE(offset(resumed), inPlay);
+  QVERIFY(news(resumed) == newsInPlay);
 }
 
 }  // namespace
