@@ -51,7 +51,7 @@ Controller::Controller(Dice& dice, std::function<void()> quit)
   QObject::connect(handOverAgain_, &QTimer::timeout, inputGuard_, [this] {
     if (quitting_ || keyboardIsWithAUsableWindow() || --handOverTries_ <= 0) {
       handOverAgain_->stop();
-    } else if (GameWindow* top = topUsableWindow()) {
+    } else if (GameWindow* top = topWindow(true)) {
       giveKeyboardTo(top->windowHandle());
       top->activateWindow();
     }
@@ -155,6 +155,8 @@ void Controller::mainMoved(QPoint by) {
     if (window && window->isVisible() && ownerOf(window->id())) window->move(window->pos() + by);
 }
 
+namespace {
+
 // The whole frame inside the area: moved up or left as needed, and never above or left of it.
 QRect keptInside(QRect frame, const QRect& available) {
   frame.moveRight(std::min(frame.right(), available.right()));
@@ -171,6 +173,8 @@ QMargins frameOf(const QWidget* shown) {
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
           outer.bottom() - inner.bottom()};
 }
+
+}  // namespace
 
 // The main window's client area stands near the top-left corner; every other window opens over
 // the middle of its owner, or below an ending window already up so that both can be read; all of
@@ -300,7 +304,7 @@ void Controller::announceAction() {
 // player on the keyboard alone would be stuck. It goes to the window that can be used now.
 void Controller::handOverKeyboard() {
   if (keyboardIsWithAUsableWindow()) return;
-  if (GameWindow* top = topUsableWindow()) top->activateWindow();
+  if (GameWindow* top = topWindow(true)) top->activateWindow();
   handOverTries_ = 30;
   handOverAgain_->start();
 }
@@ -310,15 +314,27 @@ bool Controller::keyboardIsWithAUsableWindow() const {
   return active && active->isVisible() && active->isEnabled();
 }
 
-// The window shown last among those that can be used.
-GameWindow* Controller::topUsableWindow() const {
+// The window shown last among those up; with `usable`, among those that can be used.
+GameWindow* Controller::topWindow(bool usable) const {
   GameWindow* top = nullptr;
   for (int i = 1; i <= kWindowCount; ++i) {
     GameWindow* window = windows_[i].get();
-    if (!window || !window->isVisible() || !window->isEnabled() || window->isMinimized()) continue;
+    if (!window || !window->isVisible()) continue;
+    if (usable && (!window->isEnabled() || window->isMinimized())) continue;
     if (!top || game_.windows[i].order >= game_.window(top->id()).order) top = window;
   }
   return top;
+}
+
+// Another copy of the game was started and turned away: the window the player would be using
+// comes to the front, the main window back from the task bar first.
+void Controller::bringForward() {
+  if (GameWindow* main = existing(Window::Main); main && main->isMinimized())
+    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+  if (GameWindow* top = topWindow(false)) {
+    top->raise();
+    top->activateWindow();
+  }
 }
 
 }  // namespace valdara::ui

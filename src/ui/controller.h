@@ -52,6 +52,8 @@ class Controller {
   void changeLanguage(Language language);
 
   void refresh();
+  // Brings the window the player would be using to the front, from the task bar if need be.
+  void bringForward();
   // The main window was moved by the player or the window manager.
   void mainMoved(QPoint by);
   // Builds a window ahead of its first showing, synced from the game but not shown.
@@ -71,7 +73,7 @@ class Controller {
   void minimiseTogether(GameWindow* window);
   void handOverKeyboard();
   bool keyboardIsWithAUsableWindow() const;
-  GameWindow* topUsableWindow() const;
+  GameWindow* topWindow(bool usable) const;
   // Gives the keyboard back to the control that opened a closed window, if it can still be used.
   void returnFocus(Window closed);
   // Tells a screen reader's listener what the action changed.

@@ -60,22 +60,6 @@ void reportAutosave(Controller& c, const std::optional<std::string>& failure) {
   }, Qt::QueuedConnection);
 }
 
-// The window the player would be using comes to the front: the one the rules showed last among
-// those up, once the main window is back from the task bar.
-void comeForward(Controller& c) {
-  if (GameWindow* main = c.existing(Window::Main); main && main->isMinimized())
-    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
-  GameWindow* top = nullptr;
-  for (int i = 1; i <= kWindowCount; ++i) {
-    GameWindow* window = c.existing(static_cast<Window>(i));
-    if (!window || !window->isVisible()) continue;
-    if (!top || c.game().windows[i].order >= c.game().window(top->id()).order) top = window;
-  }
-  if (!top) return;
-  top->raise();
-  top->activateWindow();
-}
-
 }  // namespace
 
 int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& started,
@@ -105,7 +89,7 @@ int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& sta
     if (isWorthKeeping(game)) autosaver.keep(game);
   });
   copy.whenAsked([&controller](const QString& file) {
-    comeForward(controller);
+    controller.bringForward();
     const Game& game = controller.game();
     if (!file.isEmpty() && (isUsable(game, Window::Main) || isUsable(game, Window::Start)))
       openGameFile(controller, file, controller.existing(Window::Main));
