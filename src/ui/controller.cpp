@@ -124,6 +124,8 @@ void Controller::keepOverOwner(GameWindow* window) {
 // window along, and the main window brings its children back with it: the player is never left
 // with a greyed main window and nothing to click, nor with a child window alone.
 void Controller::minimiseTogether(GameWindow* window) {
+  // The start dialog stands alone: the main window is not the player's until the game starts.
+  if (window->id() != Window::Main && !ownerOf(window->id())) return;
   auto& followed = minimisingFollowed_[index(window->id())];
   if (followed) return;
   followed = true;

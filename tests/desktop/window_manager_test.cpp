@@ -41,6 +41,7 @@ class WindowManagerTest : public QObject {
   void childWindowsFollowTheMainWindow();
   void aChildMinimisedAloneTakesTheMainWindowAlong();
   void aResumedChildWindowStandsWhereItStoodInPlay();
+  void theStartDialogMinimisesAlone();
 };
 
 // The area the window manager leaves to windows, beside its panels.
@@ -472,6 +473,22 @@ void WindowManagerTest::aResumedChildWindowStandsWhereItStoodInPlay() {
   QTest::qWait(200);
   QCOMPARE(offset(resumed), inPlay);
   QVERIFY(news(resumed) == newsInPlay);
+}
+
+// Minimised and brought back, the start dialog comes alone: the main window stays hidden until
+// the game starts.
+void WindowManagerTest::theStartDialogMinimisesAlone() {
+  Program p;
+  QWidget* start = p.window(Window::Start);
+  QVERIFY(QTest::qWaitForWindowExposed(start));
+  run("xdotool", {"windowminimize", QString::number(start->winId())});
+  QVERIFY(settles([&] { return start->isMinimized(); }));
+  QTest::qWait(300);
+  QVERIFY(!p.visible(Window::Main));
+  run("xdotool", {"windowactivate", QString::number(start->winId())});
+  QVERIFY(settles([&] { return !start->isMinimized() && start->isVisible(); }));
+  QTest::qWait(300);
+  QVERIFY(!p.visible(Window::Main));
 }
 
 }  // namespace
