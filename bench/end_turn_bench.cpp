@@ -25,7 +25,7 @@ void clickEndOfTurn(benchmark::State& state) {
   bench::QuietDice dice;
   ui::Controller controller(dice, [] {});
   controller.refresh();
-  controller.act(startGame);
+  controller.play({Command::StartGame});
   auto* endOfTurn =
       controller.existing(Window::Main)->findChild<QAbstractButton*>("Command3");
   if (!endOfTurn) {
@@ -34,7 +34,7 @@ void clickEndOfTurn(benchmark::State& state) {
   }
   for (auto _ : state) {
     endOfTurn->click();
-    bench::keepGoing(controller.game());
+    bench::keepGoing(controller.gameToSetUp());
   }
   if (!controller.game().window(Window::Main).enabled) state.SkipWithError("the game ended");
 }
@@ -57,12 +57,12 @@ void clickEndOfTurnWithAutosave(benchmark::State& state) {
       if (isWorthKeeping(g)) autosaver.keep(g);
     });
     controller.refresh();
-    controller.act(startGame);
+    controller.play({Command::StartGame});
     auto* endOfTurn =
         controller.existing(Window::Main)->findChild<QAbstractButton*>("Command3");
     for (auto _ : state) {
       endOfTurn->click();
-      bench::keepGoing(controller.game());
+      bench::keepGoing(controller.gameToSetUp());
     }
   }
   std::filesystem::remove_all(folder);

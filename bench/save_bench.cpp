@@ -20,7 +20,7 @@ using namespace valdara;
 
 // A game some years in, with a summary of a few messages.
 Game playedGame(Dice& dice) {
-  Game game(dice);
+  Session game(dice);
   startGame(game);
   for (int turn = 0; turn < 40; ++turn) {
     endTurn(game, TurnKind::Button);
@@ -58,7 +58,7 @@ BENCHMARK(writeGameAsJson);
 void readGameFromJson(benchmark::State& state) {
   bench::QuietDice dice;
   const std::string text = writeGame(playedGame(dice));
-  for (auto _ : state) benchmark::DoNotOptimize(readGame(text, dice));
+  for (auto _ : state) benchmark::DoNotOptimize(readGame(text));
 }
 BENCHMARK(readGameFromJson);
 

@@ -2,6 +2,7 @@
 
 #include "bench/steady_game.h"
 #include "core/shell.h"
+#include "play/commands.h"
 #include "turn/turn.h"
 
 namespace {
@@ -13,7 +14,7 @@ using valdara::bench::QuietDice;
 // month, with the score and the calendar wound back now and then so the game never ends.
 void turnAfterTurn(benchmark::State& state) {
   QuietDice dice;
-  valdara::Game game(dice);
+  valdara::Session game(dice);
   valdara::startGame(game);
   for (auto _ : state) {
     valdara::endTurn(game, valdara::TurnKind::Menu);
@@ -34,13 +35,13 @@ struct BusyDice final : valdara::Dice {
 void newsfulTurn(benchmark::State& state) {
   constexpr int kTurns = 8;
   BusyDice dice;
-  valdara::Game start(dice);
+  valdara::Session start(dice);
   valdara::startGame(start);
   start.state.warButtonEnabled = {false, false, false};
-  valdara::Game game = start;
+  valdara::Session game(start, dice);
   for (auto _ : state) {
     state.PauseTiming();
-    game = start;
+    game.replaceRecord(start);
     state.ResumeTiming();
     for (int turn = 0; turn < kTurns; ++turn) valdara::endTurn(game, valdara::TurnKind::Menu);
     benchmark::DoNotOptimize(game.state.newsLine.data());
@@ -51,5 +52,47 @@ void newsfulTurn(benchmark::State& state) {
                                                   benchmark::Counter::kInvert);
 }
 BENCHMARK(newsfulTurn);
+
+// The same turn as a move: the rule and its note in the journal, with the two dice it threw.
+void turnAsAMove(benchmark::State& state) {
+  QuietDice dice;
+  valdara::Session game(dice);
+  valdara::apply(game, {valdara::Command::StartGame});
+  const valdara::Move turn{valdara::Command::EndTurn, valdara::index(valdara::TurnKind::Menu)};
+  for (auto _ : state) {
+    valdara::apply(game, turn);
+    keepGoing(game);
+    benchmark::DoNotOptimize(game.state.points);
+  }
+  if (!game.window(valdara::Window::Main).enabled) state.SkipWithError("the game ended");
+}
+BENCHMARK(turnAsAMove);
+
+// What writing a move into the journal costs: two moves that only open and close a window, as
+// rules alone and as moves. The difference, halved, is the note of one move.
+void helpOpenedAndClosedByTheRules(benchmark::State& state) {
+  QuietDice dice;
+  valdara::Session game(dice);
+  valdara::startGame(game);
+  for (auto _ : state) {
+    valdara::openHelp(game);
+    valdara::closeHelp(game);
+    benchmark::DoNotOptimize(game.windows.data());
+  }
+}
+BENCHMARK(helpOpenedAndClosedByTheRules);
+
+void helpOpenedAndClosedByMoves(benchmark::State& state) {
+  QuietDice dice;
+  valdara::Session game(dice);
+  valdara::apply(game, {valdara::Command::StartGame});
+  const valdara::Move open{valdara::Command::OpenHelp}, close{valdara::Command::CloseHelp};
+  for (auto _ : state) {
+    valdara::apply(game, open);
+    valdara::apply(game, close);
+    benchmark::DoNotOptimize(game.windows.data());
+  }
+}
+BENCHMARK(helpOpenedAndClosedByMoves);
 
 }  // namespace

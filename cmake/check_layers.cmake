@@ -1,16 +1,17 @@
 # Fails when a source file includes a layer above its own, or when the rules include Qt.
 # The rules run bottom up: core, then government, diplomacy and war side by side, then the
-# turn, then saved games, then the windows, then the programs.
+# turn, then the commands and their journal, then saved games, then the windows, then the programs.
 # Run as: cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P check_layers.cmake
 set(rank_core 0)
 set(rank_government 1)
 set(rank_diplomacy 1)
 set(rank_war 1)
 set(rank_turn 2)
-set(rank_save 3)
-set(rank_ui 4)
-set(rank_app 5)
-set(first_qt_rank 4)
+set(rank_play 3)
+set(rank_save 4)
+set(rank_ui 5)
+set(rank_app 6)
+set(first_qt_rank 5)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(faults "")

@@ -23,8 +23,9 @@ inline void boostStart(Game& game, SeededDice& choices) {
   }
   if (choices.oneIn(5)) s.approval = 139 + choices.roll(260);
   if (choices.oneIn(8)) s.points = choices.roll(30);
-  // The boosted score is where this game's history starts.
+  // The boosted score is where this game's history starts, and the boosted game its journal.
   game.history.startPoints = s.points;
+  beginJournalHere(game);
 }
 
 }  // namespace valdara::test

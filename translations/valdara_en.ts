@@ -1542,6 +1542,34 @@
         <translation>the file is damaged: it holds a zero byte (line %1)</translation>
     </message>
     <message>
+        <source>игра в файле ведётся на языке «%1», которого в этой игре нет</source>
+        <translation>the game in the file is played in “%1”, a language this game does not have</translation>
+    </message>
+    <message>
+        <source>в «%1» бросок не из граней кубика</source>
+        <translation>“%1” holds a throw that is not a face of its die</translation>
+    </message>
+    <message>
+        <source>начало журнала — не игра: %1</source>
+        <translation>the start of the journal is not a game: %1</translation>
+    </message>
+    <message>
+        <source>ход %1 журнала в этой игре не сделать</source>
+        <translation>move %1 of the journal cannot be made in this game</translation>
+    </message>
+    <message>
+        <source>игра расходится со своим журналом на ходе %1: в истории ходов</source>
+        <translation>the game parts from its journal at move %1: in the history of turns</translation>
+    </message>
+    <message>
+        <source>игра расходится со своим журналом до первого хода: поле «%1»</source>
+        <translation>the game parts from its journal before the first move: field “%1”</translation>
+    </message>
+    <message>
+        <source>игра расходится со своим журналом на ходе %1: поле «%2»</source>
+        <translation>the game parts from its journal at move %1: field “%2”</translation>
+    </message>
+    <message>
         <source>игра в файле слишком велика: записанная заново, она не оставит места для следующих ходов</source>
         <translation>the game in the file is too large: written again, it would leave no room for the turns to come</translation>
     </message>

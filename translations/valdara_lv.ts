@@ -1544,6 +1544,34 @@
         <translation>datne ir bojāta: tajā ir nulles baits (%1. rinda)</translation>
     </message>
     <message>
+        <source>игра в файле ведётся на языке «%1», которого в этой игре нет</source>
+        <translation>spēle datnē notiek valodā „%1”, kuras šajā spēlē nav</translation>
+    </message>
+    <message>
+        <source>в «%1» бросок не из граней кубика</source>
+        <translation>„%1” ir metiens, kas nav kauliņa skaldne</translation>
+    </message>
+    <message>
+        <source>начало журнала — не игра: %1</source>
+        <translation>žurnāla sākums nav spēle: %1</translation>
+    </message>
+    <message>
+        <source>ход %1 журнала в этой игре не сделать</source>
+        <translation>žurnāla gājienu %1 šajā spēlē nevar izdarīt</translation>
+    </message>
+    <message>
+        <source>игра расходится со своим журналом на ходе %1: в истории ходов</source>
+        <translation>spēle atšķiras no sava žurnāla pie gājiena %1: gājienu vēsturē</translation>
+    </message>
+    <message>
+        <source>игра расходится со своим журналом до первого хода: поле «%1»</source>
+        <translation>spēle atšķiras no sava žurnāla jau pirms pirmā gājiena: lauks „%1”</translation>
+    </message>
+    <message>
+        <source>игра расходится со своим журналом на ходе %1: поле «%2»</source>
+        <translation>spēle atšķiras no sava žurnāla pie gājiena %1: lauks „%2”</translation>
+    </message>
+    <message>
         <source>игра в файле слишком велика: записанная заново, она не оставит места для следующих ходов</source>
         <translation>spēle datnē ir pārāk liela: ierakstīta no jauna, tā neatstātu vietu nākamajiem gājieniem</translation>
     </message>

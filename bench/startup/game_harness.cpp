@@ -33,7 +33,7 @@ void openAgain(ui::Controller& c) {
     // close request, which would leave this run waiting for ever.
     QCoreApplication::exit(0);
   });
-  c.game().window(Window::Chooser).shown = true;
+  c.gameToSetUp().window(Window::Chooser).shown = true;
   c.refresh();
 }
 
@@ -47,10 +47,10 @@ void openFrom(ui::Controller& c, int id, bool history) {
   }
   if (c.game().windows[id].shown || (!history && id == index(Window::History)))
     return openFrom(c, id + 1, history);
-  c.game().windows[id].shown = true;
+  c.gameToSetUp().windows[id].shown = true;
   c.refresh();
   startup::whenOnScreen(c.existing(static_cast<Window>(id)), [&c, id, history] {
-    c.game().windows[id].shown = false;
+    c.gameToSetUp().windows[id].shown = false;
     c.refresh();
     openFrom(c, id + 1, history);
   });

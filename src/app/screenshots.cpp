@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
   shoot(Window::About, "Form13-about");
   c.act(closeAbout);
 
-  c.game().state.approval = 151;
+  c.gameToSetUp().state.approval = 151;
   c.act(openGovernment);
   c.act([](Game& g) { return pickGovernment(g, Form::Democracy); });
   shoot(Window::Government, "Form3-government");
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
   shoot(Window::Main, "Form2-main-democracy");
 
   for (Country country : kCountries) {
-    c.game().country(country).attitude += 120;  // unlock the upper rungs for the picture
+    c.gameToSetUp().country(country).attitude += 120;  // unlock the upper rungs for the picture
     c.act(openDiplomacy);
     if (country == Country::Estonia) shoot(Window::Chooser, "Form4-chooser");
     c.act([country](Game& g) { return visitCountry(g, country); });
@@ -95,11 +95,11 @@ int main(int argc, char* argv[]) {
   }
 
   for (Front front : kFronts) {
-    c.game().state.troops = 3;
+    c.gameToSetUp().state.troops = 3;
     c.act([front](Game& g) { return openBattle(g, front); });
     c.act([front](Game& g) { return battleStep(g, front); });
     shoot(battleWindow(front), QStringLiteral("Form%1-battle").arg(index(battleWindow(front))));
-    for (int press = 0; press < 10 && c.game().window(battleWindow(front)).shown; ++press)
+    for (int press = 0; press < 10 && c.gameToSetUp().window(battleWindow(front)).shown; ++press)
       c.act([front](Game& g) { return battleStep(g, front); });
     if (front == kFronts[0]) shoot(Window::Main, "Form2-main-conquest-news");
   }
@@ -109,22 +109,22 @@ int main(int argc, char* argv[]) {
   c.act(acceptSummons);
 
   // The history after thirty turns of this game.
-  while (c.game().history.turns.size() < 30)
+  while (c.gameToSetUp().history.turns.size() < 30)
     c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
   c.act(openHistory);
   shoot(Window::History, "Form22-history");
   c.act(closeHistory);
 
-  c.game().state.points = 5000;
-  c.game().state.month = 11;
-  c.game().state.year = 2009;
+  c.gameToSetUp().state.points = 5000;
+  c.gameToSetUp().state.month = 11;
+  c.gameToSetUp().state.year = 2009;
   c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
   shoot(Window::Victory, "Form11-victory");
   shoot(Window::Resignation, "Form12-resignation");
   // The years held as each language counts them.
   for (int years : {1, 3, 7}) {
-    c.game().state.year = 2001 + years;
-    showResignation(c.game(), ResignationKind::Turn);
+    c.gameToSetUp().state.year = 2001 + years;
+    showResignation(c.gameToSetUp(), ResignationKind::Turn);
     c.refresh();
     shoot(Window::Resignation, QStringLiteral("Form12-resignation-%1-years").arg(years));
   }

@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include "core/session.h"
 #include "core/windows.h"
 
 namespace valdara {
@@ -68,13 +69,22 @@ BattleState initialBattleState(Front front) {
   return battle;
 }
 
-Game::Game(Dice& gameDice, const Translator& gameTranslator)
-    : dice(&gameDice), translator(&gameTranslator) {
+bool Journal::operator==(const Journal& other) const {
+  const bool sameStart = start == other.start || (start && other.start && *start == *other.start);
+  return sameStart && entries == other.entries && rolls == other.rolls;
+}
+
+void beginJournalHere(Game& game) {
+  game.journal = Journal{};
+  game.journal.start = std::make_shared<const Game>(game);
+}
+
+Game::Game(const Translator& translator) : language(translator.language()) {
   // The name the start dialog proposes is the player's to keep, in the language it was
   // proposed in; so is the summary.
-  playerName = text(playerName);
-  resignation.playerName = text(resignation.playerName);
-  state.newsLine = text(kOpeningSummary);
+  playerName = translator.text(playerName);
+  resignation.playerName = translator.text(resignation.playerName);
+  state.newsLine = translator.text(kOpeningSummary);
   for (Country c : kCountries) countries[index(c)] = initialCountryState(c);
   for (Front f : kFronts) battles[index(f)] = initialBattleState(f);
   showWindow(*this, Window::Start);
@@ -82,6 +92,29 @@ Game::Game(Dice& gameDice, const Translator& gameTranslator)
   // Room for a whole game's turns, so a turn of an ordinary game never waits for memory.
   history.turns.reserve(kTurnsOfAGame);
   history.entries.reserve(kTurnsOfAGame * 4);
+  beginJournalHere(*this);
+}
+
+Session::Session(Dice& gameDice, const Translator& gameTranslator, const Languages* gameLanguages)
+    : Game(gameTranslator), dice(&gameDice), translator(&gameTranslator), languages(gameLanguages) {}
+
+Session::Session(const Game& record, Dice& gameDice, const Languages& gameLanguages)
+    : Game(record), dice(&gameDice), translator(gameLanguages.find(record.language)),
+      languages(&gameLanguages) {
+  if (!translator) {
+    translator = &sourceTexts();
+    language = kSourceLanguage;
+  }
+}
+
+void Session::replaceRecord(const Game& record) {
+  const Translator* own = languages ? languages->find(record.language) : nullptr;
+  static_cast<Game&>(*this) = record;
+  if (own) {
+    translator = own;
+  } else {
+    language = std::string(translator->language());
+  }
 }
 
 }  // namespace valdara

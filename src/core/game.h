@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "core/dice.h"
 #include "core/history.h"
+#include "core/move.h"
 #include "core/text.h"
 
 namespace valdara {
@@ -48,6 +50,7 @@ inline constexpr int index(Country c) { return static_cast<int>(c); }
 inline constexpr int index(Rung r) { return static_cast<int>(r); }
 inline constexpr int index(Front f) { return static_cast<int>(f); }
 inline constexpr int index(Form f) { return static_cast<int>(f); }
+inline constexpr int index(TurnKind k) { return static_cast<int>(k); }
 
 Window countryWindow(Country country);
 Window battleWindow(Front front);
@@ -157,14 +160,30 @@ struct WindowState {
   bool operator==(const WindowState&) const = default;
 };
 
-// Every value of one game. Texts that the rules write into it for the player (the summary, the
-// proposed player's name) are in the language of the translator; every other text is the
-// Russian source text, which the windows translate as they show it.
-struct Game {
-  explicit Game(Dice& dice, const Translator& translator = sourceTexts());
+struct Game;
 
-  Dice* dice;
-  const Translator* translator;
+// Every move the game took since it began, with the dice each threw, and the game as it stood
+// before the first of them: replaying the moves on that start with those dice makes the game
+// again, to the last value.
+struct Journal {
+  std::shared_ptr<const Game> start;
+  std::vector<JournalEntry> entries;
+  std::vector<Roll> rolls;
+
+  // The starts compare by value.
+  bool operator==(const Journal& other) const;
+};
+
+// Every value of one game, and nothing else: plain data that copies and compares field by field.
+// Texts that the rules write into it for the player (the summary, the proposed player's name)
+// are in the game's language; every other text is the Russian source text, which the windows
+// translate as they show it.
+struct Game {
+  // A new game, its proposals written by the translator, which gives the game its language.
+  explicit Game(const Translator& translator = sourceTexts());
+
+  // The language the rules write the summary in.
+  std::string language = kSourceLanguage;
   std::string playerName = "Игрок1";
   GameState state;
   GovernmentProfile government;
@@ -178,6 +197,7 @@ struct Game {
   bool quit = false;
   // Every turn so far and why the score moved; the main window's points tell the last one.
   History history;
+  Journal journal;
 
   WindowState& window(Window w) { return windows[index(w)]; }
   const WindowState& window(Window w) const { return windows[index(w)]; }
@@ -188,12 +208,12 @@ struct Game {
   BattleState& battle(Front f) { return battles[index(f)]; }
   const BattleState& battle(Front f) const { return battles[index(f)]; }
 
-  // The player's reading of a source text.
-  std::string text(std::string_view source) const { return translator->text(source); }
-
-  // Whole games compare field by field; the dice and the translator compare by address.
   bool operator==(const Game&) const = default;
 };
+
+// The game's journal begins with the game as it stands, its moves before unknown: a game read
+// from a file of a version that kept no journal, or one set up by hand.
+void beginJournalHere(Game& game);
 
 extern const char* const kOpeningSummary;
 

@@ -46,6 +46,7 @@ std::string fitName(std::string_view name) {
     }
     kept = std::move(rest);
   }
+  kept = validUtf8(kept);
   if (kept.size() > kLongestName) {
     std::size_t cut = kLongestName;
     while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80) --cut;
@@ -148,6 +149,18 @@ bool closeHistory(Game& game) {
   closeChild(game, Window::History);
   for (Window w : kEndingWindows)
     if (game.window(w).shown) game.window(w).enabled = true;
+  return true;
+}
+
+bool changeLanguage(Session& game, std::string_view language) {
+  if (!isUsable(game, Window::Main) || language == game.language || !game.languages) return false;
+  const Translator* translator = game.languages->find(language);
+  if (!translator) return false;
+  // The summary keeps the language each message was written in.
+  const bool opening = game.state.newsLine == game.text(kOpeningSummary);
+  game.translator = translator;
+  game.language = std::string(language);
+  if (opening) game.state.newsLine = game.text(kOpeningSummary);
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "core/session.h"
 
 namespace valdara {
 
@@ -15,8 +15,8 @@ inline constexpr std::size_t kLongestName = 65536;
 // Latin-1 control characters, the line and paragraph separators, and the marks that turn the
 // direction of writing.
 bool hasControlCharacters(std::string_view text);
-// The name as a game keeps it: without those characters, and cut between two characters where
-// it would pass kLongestName.
+// The name as a game keeps it: without those characters, UTF-8, and cut between two characters
+// where it would pass kLongestName. A name kept is kept as it is.
 std::string fitName(std::string_view name);
 
 // Start dialog. The name is kept as fitName makes it.
@@ -33,5 +33,8 @@ bool openAbout(Game& game);
 bool closeAbout(Game& game);
 bool openHistory(Game& game);
 bool closeHistory(Game& game);
+// The summary is written in the language from now on; the opening words, while they still stand
+// alone, are written again in it. Nothing changes for a language the session does not have.
+bool changeLanguage(Session& game, std::string_view language);
 
 }  // namespace valdara

@@ -69,15 +69,15 @@ std::optional<double> readNumberStrict(std::string_view text) {
 
 std::string writeNumber(long long value) { return std::to_string(value); }
 
-void appendNews(Game& game, std::string_view message) {
+void appendNews(Session& game, std::string_view message) {
   game.state.newsLine += '*';
   game.state.newsLine += game.text(message);
 }
 
-void appendNewsPlain(Game& game, std::string_view message) {
+void appendNewsPlain(Session& game, std::string_view message) {
   game.state.newsLine += game.text(message);
 }
 
-long long rollDie(Game& game, int faces) { return game.dice->roll(faces); }
+long long rollDie(Session& game, int faces) { return game.dice->roll(faces); }
 
 }  // namespace valdara

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "core/session.h"
 
 namespace valdara {
 
@@ -21,10 +21,10 @@ std::string writeNumber(long long value);
 
 // The summary text grows in two ways: turn messages after a star, treaty messages plain
 // (they bring their own leading blank). Each message is written in the game's language.
-void appendNews(Game& game, std::string_view message);
-void appendNewsPlain(Game& game, std::string_view message);
+void appendNews(Session& game, std::string_view message);
+void appendNewsPlain(Session& game, std::string_view message);
 
 // A die of the given number of faces, 1 to faces.
-long long rollDie(Game& game, int faces);
+long long rollDie(Session& game, int faces);
 
 }  // namespace valdara

@@ -11,7 +11,7 @@ namespace {
 
 // Friendship rule. Its last step sets its own box, so a change
 // that the rule reverses runs it once more, nested.
-void friendshipRule(Game& game, Country country) {
+void friendshipRule(Session& game, Country country) {
   const FriendshipTerms& terms = *countryInfo(country).friendship;
   CountryState& c = game.country(country);
   if (c.attitude >= terms.threshold) {
@@ -30,7 +30,7 @@ void friendshipRule(Game& game, Country country) {
 }
 
 // Union-level rule: granted on mood 1. Its first step sets its own box.
-void unionRule(Game& game, Country country) {
+void unionRule(Session& game, Country country) {
   const CountryInfo& info = countryInfo(country);
   const UnionTerms& terms = info.unionLevel;
   CountryState& c = game.country(country);
@@ -54,7 +54,7 @@ void unionRule(Game& game, Country country) {
 
 // Unification rule: granted on mood 2. Ticking the union-level box may run
 // the union-level rule, which with mood 2 refuses; that is the game's own outcome.
-void unificationRule(Game& game, Country country) {
+void unificationRule(Session& game, Country country) {
   const UnificationTerms& terms = countryInfo(country).unification;
   CountryState& c = game.country(country);
   if (c.attitude < terms.threshold) return;
@@ -76,7 +76,7 @@ void unificationRule(Game& game, Country country) {
   }
 }
 
-void runRule(Game& game, Country country, Rung rung) {
+void runRule(Session& game, Country country, Rung rung) {
   if (!hasRule(country, rung)) return;
   switch (rung) {
     case Rung::Friendship: friendshipRule(game, country); break;
@@ -102,7 +102,7 @@ bool closeChooser(Game& game) {
 }
 
 // A visit only draws the mood and enables boxes; the main window stays disabled.
-bool visitCountry(Game& game, Country country) {
+bool visitCountry(Session& game, Country country) {
   if (!isUsable(game, Window::Chooser) || !game.flagEnabled[index(country)]) return false;
   const CountryInfo& info = countryInfo(country);
   CountryState& c = game.country(country);
@@ -119,7 +119,7 @@ bool visitCountry(Game& game, Country country) {
 
 // A click switches unticked and ticked; a grey box clicked by the player becomes ticked, as a
 // request, and its rule then runs as for any unticked box that was ticked.
-bool clickTreatyBox(Game& game, Country country, Rung rung) {
+bool clickTreatyBox(Session& game, Country country, Rung rung) {
   if (!isUsable(game, countryWindow(country))) return false;
   const TreatyBox& box = game.box(country, rung);
   if (!box.enabled || !hasRule(country, rung)) return false;
@@ -130,14 +130,14 @@ bool clickTreatyBox(Game& game, Country country, Rung rung) {
   return true;
 }
 
-bool leaveCountry(Game& game, Country country) {
+bool leaveCountry(Session& game, Country country) {
   const Window window = countryWindow(country);
   if (!isUsable(game, window)) return false;
   closeChild(game, window);
   return true;
 }
 
-void setTreatyBox(Game& game, Country country, Rung rung, BoxValue value) {
+void setTreatyBox(Session& game, Country country, Rung rung, BoxValue value) {
   TreatyBox& box = game.box(country, rung);
   if (box.value == value) return;
   box.value = value;

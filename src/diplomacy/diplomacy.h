@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game.h"
+#include "core/session.h"
 
 namespace valdara {
 
@@ -8,13 +8,13 @@ namespace valdara {
 bool openDiplomacy(Game& game);
 // Chooser.
 bool closeChooser(Game& game);
-bool visitCountry(Game& game, Country country);
+bool visitCountry(Session& game, Country country);
 // Country window.
-bool clickTreatyBox(Game& game, Country country, Rung rung);
-bool leaveCountry(Game& game, Country country);
+bool clickTreatyBox(Session& game, Country country, Rung rung);
+bool leaveCountry(Session& game, Country country);
 
 // Stores the value and runs the box's rule at once when the value changed, whether the box is
 // enabled or not; rules nest through here.
-void setTreatyBox(Game& game, Country country, Rung rung, BoxValue value);
+void setTreatyBox(Session& game, Country country, Rung rung, BoxValue value);
 
 }  // namespace valdara

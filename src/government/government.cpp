@@ -94,7 +94,7 @@ bool pickGovernment(Game& game, Form form) {
   return true;
 }
 
-bool acceptGovernment(Game& game) {
+bool acceptGovernment(Session& game) {
   if (!isUsable(game, Window::Government)) return false;
   GameState& s = game.state;
   GovernmentProfile& g = game.government;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/game.h"
+#include "core/session.h"
 
 namespace valdara {
 
@@ -37,7 +37,7 @@ void setProfileNumbers(GovernmentProfile& profile, const FormProfile& row);
 bool openGovernment(Game& game);
 // Government window.
 bool pickGovernment(Game& game, Form form);
-bool acceptGovernment(Game& game);
+bool acceptGovernment(Session& game);
 bool closeGovernment(Game& game);  // menu "File" -> close (F3)
 bool openImprovement(Game& game);
 // Improvement window. code 1..5 is Option1..Option5.

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/dice.h"
 #include "core/windows.h"
 #include "save/files.h"
 #include "save/format.h"
@@ -57,8 +56,10 @@ bool playsOn(const Game& earlier, const Game& later) {
 }
 
 Autosaver::Autosaver(std::string path,
-                     std::function<void(const std::optional<std::string>&)> reported)
-    : path_(std::move(path)), reported_(std::move(reported)) {}
+                     std::function<void(const std::optional<std::string>&)> reported,
+                     const Translator& wording, const Languages& languages)
+    : path_(std::move(path)), reported_(std::move(reported)), wording_(wording),
+      languages_(languages) {}
 
 Autosaver::~Autosaver() {
   {
@@ -112,8 +113,7 @@ bool Autosaver::replacesAnother(const Game& game) {
   if (!in) return false;
   const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (before == writeGame(game)) return false;
-  RandomDice dice;
-  const Loaded kept = readGame(before, dice);
+  const Loaded kept = readGame(before, wording_, languages_);
   // A file this version cannot read may be a later version's game: it is kept all the same.
   return !kept.game || (canContinue(*kept.game) && !playsOn(*kept.game, game));
 }
@@ -136,7 +136,7 @@ void Autosaver::write(const Game& game) {
   if (!written_) removeStaleTemporaries(path_);
   if (replacesAnother(game)) keepPrevious();
   written_ = game;
-  const std::optional<std::string> failure = saveGameFile(game, path_);
+  const std::optional<std::string> failure = saveGameFile(game, path_, wording_);
   if (reported_) reported_(failure);
 }
 

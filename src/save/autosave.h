@@ -41,9 +41,12 @@ bool playsOn(const Game& earlier, const Game& later);
 class Autosaver {
  public:
   // `reported` hears, on the writing thread, how each write went: why it failed (the old file
-  // then stays as it was), or nothing when the game is on disk.
+  // then stays as it was, worded by `wording`, which must be safe to use on that thread), or
+  // nothing when the game is on disk. The games it reads back may be in any of the languages.
   explicit Autosaver(std::string path,
-                     std::function<void(const std::optional<std::string>& failure)> reported = {});
+                     std::function<void(const std::optional<std::string>& failure)> reported = {},
+                     const Translator& wording = sourceTexts(),
+                     const Languages& languages = sourceLanguageOnly());
   // Writes what still waits, then stops.
   ~Autosaver();
   Autosaver(const Autosaver&) = delete;
@@ -63,6 +66,8 @@ class Autosaver {
 
   std::string path_;
   std::function<void(const std::optional<std::string>&)> reported_;
+  const Translator& wording_;
+  const Languages& languages_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;

@@ -137,19 +137,21 @@ void removeStaleTemporaries(const std::string& path) {
   }
 }
 
-std::optional<std::string> saveGameFile(const Game& game, const std::string& path) {
+std::optional<std::string> saveGameFile(const Game& game, const std::string& path,
+                                        const Translator& wording) {
   // Never write what we would refuse to read: the player would lose the game to the file.
-  if (std::optional<std::string> flaw = validateGame(game))
-    return fillText(game.text("игру нельзя записать в «%1»: %2"), {path, *flaw});
+  if (std::optional<std::string> flaw = validateGame(game, wording))
+    return fillText(wording.text("игру нельзя записать в «%1»: %2"), {path, *flaw});
   const std::string bytes = writeGame(game);
   if (bytes.size() > kLargestSaveFile)
-    return fillText(game.text("игру нельзя записать в «%1»: она больше 4 МБ, такой файл игра не "
-                              "прочтёт"),
+    return fillText(wording.text("игру нельзя записать в «%1»: она больше 4 МБ, такой файл игра не "
+                                 "прочтёт"),
                     {path});
-  return replaceFile(path, bytes, *game.translator);
+  return replaceFile(path, bytes, wording);
 }
 
-Loaded loadGameFile(const std::string& path, Dice& dice, const Translator& translator) {
+Loaded loadGameFile(const std::string& path, const Translator& translator,
+                    const Languages& languages) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error))
     return {std::nullopt,
@@ -162,7 +164,7 @@ Loaded loadGameFile(const std::string& path, Dice& dice, const Translator& trans
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad() || !in.is_open())
     return {std::nullopt, translator.text("файл не удалось прочитать")};
-  return readGame(text, dice, translator);
+  return readGame(text, translator, languages);
 }
 
 }  // namespace valdara

@@ -22,11 +22,12 @@ void removeStaleTemporaries(const std::string& path);
 
 // Writes the game to the file, as replaceFile does; a game that fails validateGame is not
 // written, since it could never be read back.
-std::optional<std::string> saveGameFile(const Game& game, const std::string& path);
+std::optional<std::string> saveGameFile(const Game& game, const std::string& path,
+                                        const Translator& wording = sourceTexts());
 
 // Reads a saved game from the file; a file that is missing, unreadable, far too large or not a
 // sound saved game is refused with the reason. The file itself is never changed.
-Loaded loadGameFile(const std::string& path, Dice& dice,
-                    const Translator& translator = sourceTexts());
+Loaded loadGameFile(const std::string& path, const Translator& wording = sourceTexts(),
+                    const Languages& languages = sourceLanguageOnly());
 
 }  // namespace valdara

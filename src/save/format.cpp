@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/ids.h"
 #include "core/windows.h"
+#include "play/commands.h"
+#include "play/replay.h"
 #include "save/validation.h"
 
 namespace valdara {
@@ -27,13 +30,10 @@ constexpr std::array<const char*, kWindowCount + 1> kWindowNames = {
     "Lithuania", "Belarus", "Usa",        "GreatBritain", "Russia", "Victory",
     "Resignation", "About", "Improvement", "Ukraine",    "Poland",  "BattleEstonia",
     "BattleLithuania", "BattleBelarus", "Un", "Help", "History"};
-constexpr std::array<const char*, kCountryCount> kCountryNames = {
-    "Estonia", "Lithuania", "Belarus", "Usa", "GreatBritain", "Russia", "Ukraine", "Poland"};
-constexpr std::array<const char*, kRungCount> kRungNames = {"ceasefire", "peace", "friendship",
-                                                            "union", "unification"};
-constexpr std::array<const char*, kFrontCount> kFrontNames = {"Estonia", "Lithuania", "Belarus"};
-constexpr std::array<const char*, kFormCount> kFormNames = {"Communism", "NeoNazism", "Monarchy",
-                                                            "Democracy"};
+const std::span<const char* const> kCountryNames = idNames(Country{});
+const std::span<const char* const> kRungNames = idNames(Rung{});
+const std::span<const char* const> kFrontNames = idNames(Front{});
+const std::span<const char* const> kFormNames = idNames(Form{});
 constexpr std::array<const char*, kGovernmentCount> kGovernmentNames = {
     "Republic", "Communism", "NeoNazism", "Monarchy", "Democracy", "Anarchy"};
 constexpr std::array<const char*, kCauseCount> kCauseNames = {
@@ -44,8 +44,9 @@ constexpr std::array<const char*, 5> kRatingNames = {"diplomacy", "military", "h
                                                      "education", "wealth"};
 constexpr std::array<const char*, 4> kEndingNames = {"victory", "resignation", "unSummons",
                                                      "lastYear"};
-// Version 1 was written before the game kept its history.
+// Version 1 was written before the game kept its history, version 2 before its journal.
 constexpr int kVersionWithoutHistory = 1;
+constexpr int kVersionWithJournal = 3;
 
 // ---- Writing ----
 
@@ -107,7 +108,8 @@ Json written(const History& h) {
           {"pending", written(pendingEntries(h))}};
 }
 
-Json written(const Game& g) {
+// Every value of the game but its journal, which holds games itself.
+Json record(const Game& g) {
   const GameState& s = g.state;
   Json wars = Json::object();
   for (Front f : kFronts) wars[kFrontNames[index(f)]] = s.warButtonEnabled[index(f)];
@@ -167,9 +169,7 @@ Json written(const Game& g) {
     windows[kWindowNames[w]] = {{"shown", g.windows[w].shown},
                                 {"enabled", g.windows[w].enabled},
                                 {"order", g.windows[w].order}};
-  return {{"format", kSaveFormat},
-          {"version", kSaveVersion},
-          {"playerName", g.playerName},
+  return {{"playerName", g.playerName},
           {"state", state},
           {"government", government},
           {"improvement", improvement},
@@ -182,7 +182,53 @@ Json written(const Game& g) {
             {"yearsWord", r.yearsWord},
             {"yearsWordOpaque", r.yearsWordOpaque}}},
           {"windows", windows},
-          {"history", written(g.history)}};
+          {"history", written(g.history)},
+          {"language", g.language}};
+}
+
+Json written(const Move& m) {
+  const CommandInfo& c = commandInfo(m.command);
+  Json move = {{"command", c.name}};
+  switch (c.argument) {
+    case Argument::None: break;
+    case Argument::Name:
+    case Argument::Language: move["text"] = m.text; break;
+    case Argument::Kind: move["kind"] = idOf(static_cast<TurnKind>(m.arg)); break;
+    case Argument::Form: move["form"] = kFormNames[m.arg]; break;
+    case Argument::Option: move["option"] = m.arg; break;
+    case Argument::Country: move["country"] = kCountryNames[m.arg]; break;
+    case Argument::CountryRung:
+      move["country"] = kCountryNames[m.arg];
+      move["rung"] = kRungNames[m.rung];
+      break;
+    case Argument::Front: move["front"] = kFrontNames[m.arg]; break;
+    case Argument::Ending: move["window"] = kWindowNames[m.arg]; break;
+  }
+  return move;
+}
+
+Json written(const Journal& j) {
+  Json moves = Json::array();
+  std::uint32_t rollsBefore = 0;
+  for (const JournalEntry& e : j.entries) {
+    Json move = written(e.move);
+    if (e.rollsEnd > rollsBefore) {
+      Json dice = Json::array();
+      for (std::uint32_t i = rollsBefore; i < e.rollsEnd; ++i)
+        dice.push_back({j.rolls[i].faces, j.rolls[i].face});
+      move["dice"] = dice;
+    }
+    rollsBefore = e.rollsEnd;
+    moves.push_back(move);
+  }
+  return {{"start", j.start ? record(*j.start) : Json(nullptr)}, {"moves", moves}};
+}
+
+Json written(const Game& g) {
+  Json file = {{"format", kSaveFormat}, {"version", kSaveVersion}};
+  file.update(record(g));
+  file["journal"] = written(g.journal);
+  return file;
 }
 
 // ---- Reading ----
@@ -314,10 +360,9 @@ class Fields {
   }
   Fields object(const char* key) { return Fields(take(key), path(key)); }
   // A name that must be one of the given ones: the index of the one it is.
-  template <std::size_t N>
-  int oneOf(const char* key, const std::array<const char*, N>& names) {
+  int oneOf(const char* key, std::span<const char* const> names) {
     const std::string name = text(key);
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < names.size(); ++i)
       if (name == names[i]) return static_cast<int>(i);
     refuse("поле «%1» содержит неизвестное имя", {path(key)});
   }
@@ -520,9 +565,151 @@ int readHeader(const Json& file) {
            "не новее %2",
            {std::to_string(version.get<unsigned long long>()), std::to_string(kSaveVersion)});
   const long long number = version.get<long long>();
-  if (number != kSaveVersion && number != kVersionWithoutHistory)
-    refuse("неизвестная версия формата файла");
+  if (number < kVersionWithoutHistory) refuse("неизвестная версия формата файла");
   return static_cast<int>(number);
+}
+
+// The fields of a record, as every version has them.
+void readRecord(Fields& top, Game& game, int version) {
+  game.playerName = top.text("playerName");
+  readState(top.object("state"), game.state);
+  readGovernment(top.object("government"), game.government);
+  readImprovement(top.object("improvement"), game.improvement);
+  readCountries(top.object("countries"), game);
+  readBattles(top.object("battles"), game);
+  readEndings(top, game);
+  readWindows(top.object("windows"), game, version);
+  // A game saved before the history was kept starts its history where it stands.
+  if (version == kVersionWithoutHistory)
+    game.history = History{.startPoints = game.state.points};
+  else
+    readHistory(top.object("history"), game.history);
+  if (version >= kVersionWithJournal) game.language = top.text("language");
+}
+
+template <class Id>
+int readId(Fields& fields, const char* key) {
+  const std::optional<Id> id = idNamed<Id>(fields.text(key));
+  if (!id) refuse("поле «%1» содержит неизвестное имя", {fields.path(key)});
+  return static_cast<int>(*id);
+}
+
+Move readMove(Fields& m) {
+  const std::optional<Command> command = commandNamed(m.text("command"));
+  if (!command) refuse("поле «%1» содержит неизвестное имя", {m.path("command")});
+  Move move{*command, 0, 0, {}};
+  switch (commandInfo(*command).argument) {
+    case Argument::None: break;
+    case Argument::Name:
+    case Argument::Language: move.text = m.text("text"); break;
+    case Argument::Kind: move.arg = readId<TurnKind>(m, "kind"); break;
+    case Argument::Form: move.arg = m.oneOf("form", kFormNames); break;
+    case Argument::Option: {
+      const long long option = m.number("option");
+      if (option < 1 || option > 5) refuse("поле «%1» должно быть от 1 до 5", {m.path("option")});
+      move.arg = static_cast<int>(option);
+      break;
+    }
+    case Argument::Country: move.arg = m.oneOf("country", kCountryNames); break;
+    case Argument::CountryRung:
+      move.arg = m.oneOf("country", kCountryNames);
+      move.rung = m.oneOf("rung", kRungNames);
+      break;
+    case Argument::Front: move.arg = m.oneOf("front", kFrontNames); break;
+    case Argument::Ending: move.arg = m.oneOf("window", kWindowNames); break;
+  }
+  return move;
+}
+
+void readDice(const Json& list, const std::string& where, std::vector<Roll>& rolls) {
+  if (!list.is_array()) refuse("«%1» должно быть списком", {where});
+  for (const Json& roll : list) {
+    // A die has at most twenty faces in this game; more is not a roll it threw.
+    if (!roll.is_array() || roll.size() != 2 || !roll[0].is_number_unsigned() ||
+        !roll[1].is_number_unsigned() || roll[0].get<unsigned>() > 20 ||
+        roll[1].get<unsigned>() < 1 || roll[1].get<unsigned>() > roll[0].get<unsigned>())
+      refuse("в «%1» бросок не из граней кубика", {where});
+    rolls.push_back({roll[0].get<std::uint8_t>(), roll[1].get<std::uint8_t>()});
+  }
+}
+
+void readJournal(Fields journal, Game& game) {
+  Fields startFields = journal.object("start");
+  Game start;
+  readRecord(startFields, start, kSaveVersion);
+  start.journal = Journal{};
+  Journal& j = game.journal;
+  j = Journal{std::make_shared<const Game>(std::move(start)), {}, {}};
+  const Json& moves = journal.take("moves");
+  if (!moves.is_array()) refuse("«%1» должно быть списком", {journal.path("moves")});
+  j.entries.reserve(moves.size());
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    Fields m(moves[i], journal.path("moves") + "[" + std::to_string(i) + "]");
+    const Move move = readMove(m);
+    if (m.json().contains("dice")) readDice(m.take("dice"), m.path("dice"), j.rolls);
+    j.entries.push_back({move, static_cast<std::uint32_t>(j.rolls.size())});
+  }
+}
+
+// The first field, by its path, whose value differs between the two.
+std::string firstDifference(const Json& a, const Json& b, const std::string& path) {
+  if (a.is_object() && b.is_object()) {
+    for (const auto& item : a.items()) {
+      const std::string inner = path.empty() ? item.key() : path + "." + item.key();
+      if (!b.contains(item.key())) return inner;
+      std::string differs = firstDifference(item.value(), b[item.key()], inner);
+      if (!differs.empty()) return differs;
+    }
+    return a.size() == b.size() ? std::string() : path;
+  }
+  if (a.is_array() && b.is_array()) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      std::string differs = firstDifference(a[i], b[i], path + "[" + std::to_string(i) + "]");
+      if (!differs.empty()) return differs;
+    }
+    return a.size() == b.size() ? std::string() : path;
+  }
+  return a == b ? std::string() : path;
+}
+
+// A game is what its journal makes: its start, every move played with the dice it threw. A file
+// edited by hand, or cut from another game, parts from it at a move, which the refusal names.
+void checkAgainstJournal(const Game& game, const Languages& languages) {
+  const Game& start = *game.journal.start;
+  if (std::optional<std::string> flaw = validateGame(start))
+    refuse("начало журнала — не игра: %1", {*flaw});
+  if (std::optional<std::string> flaw = roomToPlay(start))
+    refuse("начало журнала — не игра: %1", {*flaw});
+  Replay replay(game, languages);
+  const auto named = [](std::size_t move, const Move& m) {
+    return std::to_string(move + 1) + " (" + describe(m) + ")";
+  };
+  const History& told = game.history;
+  std::size_t turnsSeen = 0;
+  std::size_t entriesSeen = 0;
+  while (!replay.done()) {
+    const std::size_t n = replay.next();
+    const Move& move = replay.nextMove();
+    if (!replay.step()) refuse("ход %1 журнала в этой игре не сделать", {named(n, move)});
+    // The history is where the game and its journal part most often: compared as it grows.
+    // Entries stand once written; the last turn is amended by the answer to the UN, so it is
+    // compared with the whole game at the end.
+    const History& made = replay.game().history;
+    bool same = made.turns.size() <= told.turns.size() && made.entries.size() <= told.entries.size();
+    for (; same && turnsSeen + 1 < made.turns.size(); ++turnsSeen)
+      same = made.turns[turnsSeen] == told.turns[turnsSeen];
+    for (; same && entriesSeen < made.entries.size(); ++entriesSeen)
+      same = made.entries[entriesSeen] == told.entries[entriesSeen];
+    if (!same)
+      refuse("игра расходится со своим журналом на ходе %1: в истории ходов", {named(n, move)});
+  }
+  if (static_cast<const Game&>(replay.game()) == game) return;
+  const std::string field = firstDifference(record(replay.game()), record(game), "");
+  if (replay.moves() == 0)
+    refuse("игра расходится со своим журналом до первого хода: поле «%1»", {field});
+  const std::size_t last = replay.moves() - 1;
+  refuse("игра расходится со своим журналом на ходе %1: поле «%2»",
+         {named(last, game.journal.entries[last].move), field});
 }
 
 std::string lineOf(std::string_view text, std::size_t byte) {
@@ -537,14 +724,14 @@ std::string writeGame(const Game& game) {
   return written(game).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-Loaded readGame(std::string_view text, Dice& dice, const Translator& translator) {
-  const auto refused = [&translator](const Refusal& r) {
-    return Loaded{std::nullopt, fillText(translator.text(r.what()), r.values)};
+Loaded readGame(std::string_view text, const Translator& wording, const Languages& languages) {
+  const auto refused = [&wording](const Refusal& r) {
+    return Loaded{std::nullopt, fillText(wording.text(r.what()), r.values)};
   };
-  if (text.empty()) return {std::nullopt, translator.text("файл пуст: в нём нет сохранённой игры")};
+  if (text.empty()) return {std::nullopt, wording.text("файл пуст: в нём нет сохранённой игры")};
   // The parser takes a zero byte for the end of the text and would let what follows it pass.
   if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
-    return {std::nullopt, fillText(translator.text("файл повреждён: в нём нулевой байт (строка %1)"),
+    return {std::nullopt, fillText(wording.text("файл повреждён: в нём нулевой байт (строка %1)"),
                                    {lineOf(text, zero)})};
   Json file;
   try {
@@ -555,41 +742,43 @@ Loaded readGame(std::string_view text, Dice& dice, const Translator& translator)
   } catch (const Json::parse_error& e) {
     if (e.byte >= text.size())
       return {std::nullopt,
-              translator.text("файл обрывается на середине: он повреждён или записан не до конца")};
+              wording.text("файл обрывается на середине: он повреждён или записан не до конца")};
     return {std::nullopt,
-            fillText(translator.text("файл повреждён: это не JSON (ошибка в строке %1)"),
+            fillText(wording.text("файл повреждён: это не JSON (ошибка в строке %1)"),
                      {lineOf(text, e.byte)})};
   }
-  Game game(dice, translator);
+  Game game;
   try {
     const int version = readHeader(file);
     Fields top(file, "");
     top.take("format");
     top.take("version");
-    game.playerName = top.text("playerName");
-    readState(top.object("state"), game.state);
-    readGovernment(top.object("government"), game.government);
-    readImprovement(top.object("improvement"), game.improvement);
-    readCountries(top.object("countries"), game);
-    readBattles(top.object("battles"), game);
-    readEndings(top, game);
-    readWindows(top.object("windows"), game, version);
-    // A game saved before the history was kept starts its history where it stands.
-    if (version == kVersionWithoutHistory)
-      game.history = History{.startPoints = game.state.points};
-    else
-      readHistory(top.object("history"), game.history);
+    readRecord(top, game, version);
+    if (version < kVersionWithJournal) {
+      // An older game kept no language; the windows give it theirs with a move of its own. Its
+      // journal begins where it stands.
+      beginJournalHere(game);
+    } else {
+      readJournal(top.object("journal"), game);
+    }
+    if (!languages.find(game.language))
+      refuse("игра в файле ведётся на языке «%1», которого в этой игре нет", {game.language});
   } catch (const Refusal& r) {
     return refused(r);
   }
-  if (std::optional<std::string> flaw = validateGame(game)) return {std::nullopt, *flaw};
-  if (std::optional<std::string> flaw = roomToPlay(game)) return {std::nullopt, *flaw};
+  if (std::optional<std::string> flaw = validateGame(game, wording)) return {std::nullopt, *flaw};
+  if (std::optional<std::string> flaw = roomToPlay(game, wording)) return {std::nullopt, *flaw};
   // Written again, indented, a file grows at most eightfold: only a large one can pass the bound.
   constexpr std::size_t kLargestGrowth = 8;
   if (text.size() > kLargestSaveFile / 2 / kLargestGrowth &&
       writeGame(game).size() > kLargestSaveFile / 2)
-    return {std::nullopt, translator.text("игра в файле слишком велика: записанная заново, она "
-                                          "не оставит места для следующих ходов")};
+    return {std::nullopt, wording.text("игра в файле слишком велика: записанная заново, она "
+                                       "не оставит места для следующих ходов")};
+  try {
+    checkAgainstJournal(game, languages);
+  } catch (const Refusal& r) {
+    return refused(r);
+  }
   return {std::move(game), {}};
 }
 

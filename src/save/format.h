@@ -9,11 +9,12 @@
 namespace valdara {
 
 // A saved game is the whole Game as UTF-8 JSON, tagged and versioned so that a person can read
-// it and a later version can tell it apart. The dice are not part of it: a loaded game draws
-// fresh ones.
+// it and a later version can tell it apart, its journal included: the dice each move threw are
+// part of it, and a loaded game draws fresh ones for the moves to come.
 inline constexpr const char* kSaveFormat = "valdara-save";
-// Version 2 adds the history of the turns; version 1 files still load, with none.
-inline constexpr int kSaveVersion = 2;
+// Version 2 adds the history of the turns, version 3 the journal of moves; files of the earlier
+// versions still load, their journal beginning where they stand.
+inline constexpr int kSaveVersion = 3;
 inline constexpr const char* kSaveExtension = ".valdara";
 // A saved game takes a few kilobytes; the longest name a game allows keeps it under 300 KB.
 // Anything much larger is not one of ours: it is neither read nor written.
@@ -29,10 +30,12 @@ struct Loaded {
   std::string refusal;  // one clause for the player, in the translator's language
 };
 
-// Reads a saved game and holds it to every rule of validateGame, and to roomToPlay; the loaded
-// game plays with the given dice and translator. Never accepts less than a whole, sound game,
-// nor one that, written again as writeGame writes, would take more than half of
-// kLargestSaveFile: the other half is room for the turns still to come.
-Loaded readGame(std::string_view text, Dice& dice, const Translator& translator = sourceTexts());
+// Reads a saved game and holds it to every rule of validateGame, to roomToPlay, and to its
+// journal: replayed from its start, the journal must make exactly this game. Never accepts less
+// than a whole, sound game, nor one that, written again as writeGame writes, would take more than
+// half of kLargestSaveFile: the other half is room for the turns still to come. Refusals are
+// worded by the translator; the game's language must be one of the languages.
+Loaded readGame(std::string_view text, const Translator& wording = sourceTexts(),
+                const Languages& languages = sourceLanguageOnly());
 
 }  // namespace valdara

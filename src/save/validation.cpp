@@ -1,17 +1,13 @@
 #include "save/validation.h"
 
-#include <functional>
 #include <string_view>
-#include <vector>
 
 #include "core/endings.h"
 #include "core/shell.h"
 #include "core/windows.h"
-#include "diplomacy/diplomacy.h"
 #include "government/government.h"
+#include "play/commands.h"
 #include "turn/events.h"
-#include "turn/turn.h"
-#include "war/war.h"
 
 namespace valdara {
 
@@ -267,79 +263,22 @@ void checkHistory(const History& h, Verdict& v) {
   }
 }
 
-// Dice for trying controls on a copy: any face does, only whether the control works counts.
-struct ProbeDice final : Dice {
-  int roll(int) override { return 1; }
-};
-
-using Control = std::function<bool(Game&)>;
-
-// Every control of a window that a player can use to go on: the ones that end the program are
-// left out, but for the button of an ending window, which is all an ending leaves.
-std::vector<Control> controlsOn(Window w) {
-  std::vector<Control> controls;
-  const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
-  switch (w) {
-    case Window::Start: add(startGame); break;
-    case Window::Main:
-      for (TurnKind k : {TurnKind::Button, TurnKind::Menu})
-        add([k](Game& g) { return endTurn(g, k); });
-      for (Front f : kFronts) add([f](Game& g) { return openBattle(g, f); });
-      add(openGovernment); add(openDiplomacy); add(openHelp); add(openAbout); add(openHistory);
-      break;
-    case Window::Government:
-      for (int f = 0; f < kFormCount; ++f)
-        add([f](Game& g) { return pickGovernment(g, static_cast<Form>(f)); });
-      add(acceptGovernment); add(closeGovernment); add(openImprovement);
-      break;
-    case Window::Improvement:
-      for (int code = 1; code <= 5; ++code)
-        add([code](Game& g) { return chooseImprovement(g, code); });
-      add(confirmImprovement);
-      break;
-    case Window::Chooser:
-      add(closeChooser);
-      for (Country c : kCountries) add([c](Game& g) { return visitCountry(g, c); });
-      break;
-    case Window::Help: add(closeHelp); break;
-    case Window::History: add(closeHistory); break;
-    case Window::About: add(closeAbout); break;
-    case Window::Un: add(acceptSummons); break;
-    case Window::Victory:
-    case Window::Resignation: add([w](Game& g) { return quitFromEnding(g, w); }); break;
-    default:
-      for (Country c : kCountries) {
-        if (countryWindow(c) != w) continue;
-        for (int r = 0; r < kRungCount; ++r)
-          add([c, r](Game& g) { return clickTreatyBox(g, c, static_cast<Rung>(r)); });
-        add([c](Game& g) { return leaveCountry(g, c); });
-      }
-      for (Front f : kFronts)
-        if (battleWindow(f) == w) add([f](Game& g) { return battleStep(g, f); });
-      break;
-  }
-  return controls;
-}
-
 }  // namespace
 
 bool hasWayForward(const Game& game) {
   if (game.quit) return true;  // the program has ended: there is nowhere to go
-  ProbeDice dice;
   for (int w = 1; w <= kWindowCount; ++w) {
     if (!game.windows[w].shown) continue;
-    for (const Control& control : controlsOn(static_cast<Window>(w))) {
-      Game trial = game;
-      trial.dice = &dice;
-      // A trial's news is thrown away: it need not be translated.
-      trial.translator = &sourceTexts();
-      if (control(trial)) return true;
+    for (const Move& move : movesOn(static_cast<Window>(w))) {
+      // Leaving is no way on, but for the button of an ending window, which is all it leaves.
+      if (commandInfo(move.command).leaves && move.command != Command::QuitFromEnding) continue;
+      if (allowed(game, move)) return true;
     }
   }
   return false;
 }
 
-std::optional<std::string> validateGame(const Game& game) {
+std::optional<std::string> validateGame(const Game& game, const Translator& wording) {
   Verdict v;
   checkSizes(game, v);
   checkWindows(game, v);
@@ -347,13 +286,13 @@ std::optional<std::string> validateGame(const Game& game) {
   checkValues(game, v);
   checkHistory(game.history, v);
   checkAgreesWithHistory(game, v);
-  if (std::optional<std::string> broken = v.broken()) return game.text(*broken);
+  if (std::optional<std::string> broken = v.broken()) return wording.text(*broken);
   if (!hasWayForward(game))
-    return game.text("ни в одном открытом окне нет кнопки, которая продолжает игру");
+    return wording.text("ни в одном открытом окне нет кнопки, которая продолжает игру");
   return std::nullopt;
 }
 
-std::optional<std::string> roomToPlay(const Game& game) {
+std::optional<std::string> roomToPlay(const Game& game, const Translator& wording) {
   Verdict v;
   const auto inFile = [&v](long long n) {
     v.need(inRange(n, -kLargestValueInAFile, kLargestValueInAFile),
@@ -361,7 +300,7 @@ std::optional<std::string> roomToPlay(const Game& game) {
   };
   forEachNumber(game, inFile);
   forEachNumber(game.history, inFile);
-  if (std::optional<std::string> broken = v.broken()) return game.text(*broken);
+  if (std::optional<std::string> broken = v.broken()) return wording.text(*broken);
   return std::nullopt;
 }
 

@@ -14,7 +14,7 @@ constexpr int kEventDie = 10;
 constexpr int kAnarchyDie = 20;
 constexpr long long kPolandAttitudeAfterSpy = 70;
 
-void spyCaughtInPoland(Game& game) {
+void spyCaughtInPoland(Session& game) {
   appendNews(game, "К сожалению в Польше поймали вашего шпиона => отношения сильно портятся!");
   game.state.opposition -= 1;
   game.country(Country::Poland).attitude = kPolandAttitudeAfterSpy;
@@ -27,13 +27,13 @@ void spyCaughtInPoland(Game& game) {
   foldDeed(game, deed, Cause::SpyCaught);
 }
 
-void riots(Game& game) {
+void riots(Session& game) {
   appendNews(game, "Беспорядки в правительстве!!!  Счастье горожан падает!");
   game.government.happinessRating -= 1;
   addPoints(game, Cause::Riots, -10);
 }
 
-void praiseFromUn(Game& game) {
+void praiseFromUn(Session& game) {
   appendNews(game,
              "Да здравствует республика! В ООН отношение к вам заметно улучшилось => "
              "Дипломатия увеличивается!");
@@ -42,13 +42,13 @@ void praiseFromUn(Game& game) {
   game.state.opposition += 2;
 }
 
-void purge(Game& game) {
+void purge(Session& game) {
   appendNews(game, "Вам удаётся временно ликвидировать оппозицию!");
   addPoints(game, Cause::Purge, 5);
   game.state.opposition += 5;
 }
 
-void visitToBelarus(Game& game) {
+void visitToBelarus(Session& game) {
   appendNews(game,
              "Ваш визит в Беларусь существенно помог тамошней оппозиции в борьбе против "
              "диктатуры!");
@@ -58,7 +58,7 @@ void visitToBelarus(Game& game) {
 
 }  // namespace
 
-void randomEvent(Game& game) {
+void randomEvent(Session& game) {
   GameState& s = game.state;
   s.eventRoll = rollDie(game, kEventDie);
   // Two events answer to a 4: the purge and then the visit to Belarus.
@@ -69,7 +69,7 @@ void randomEvent(Game& game) {
   if (s.eventRoll == 4) visitToBelarus(game);
 }
 
-void anarchy(Game& game) {
+void anarchy(Session& game) {
   GameState& s = game.state;
   GovernmentProfile& g = game.government;
   s.anarchyRoll = rollDie(game, kAnarchyDie);
@@ -87,7 +87,7 @@ void anarchy(Game& game) {
   g.acceptCaption = kChoiceReopenedCaption;
 }
 
-void territoryIncome(Game& game, TurnKind kind) {
+void territoryIncome(Session& game, TurnKind kind) {
   // Estonia, then Belarus, then Lithuania: the order in which the messages appear.
   for (Front f : {Front::Estonia, Front::Belarus, Front::Lithuania}) {
     if (game.state.warButtonEnabled[index(f)]) continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game.h"
+#include "core/session.h"
 
 namespace valdara {
 
@@ -8,8 +8,8 @@ namespace valdara {
 inline constexpr const char* kChoiceReopenedCaption = "Принять новую форму правления";
 
 // The three steps of the turn that bring chance and conquered land into it.
-void randomEvent(Game& game);
-void anarchy(Game& game);
-void territoryIncome(Game& game, TurnKind kind);
+void randomEvent(Session& game);
+void anarchy(Session& game);
+void territoryIncome(Session& game, TurnKind kind);
 
 }  // namespace valdara

@@ -25,7 +25,7 @@ long long ratingSum(const GovernmentProfile& g) {
 }
 
 // The warnings given, one WarningBit each.
-std::uint8_t warnAboutLowRatings(Game& game) {
+std::uint8_t warnAboutLowRatings(Session& game) {
   const GovernmentProfile& g = game.government;
   const struct {
     long long rating;
@@ -51,7 +51,7 @@ std::uint8_t warnAboutLowRatings(Game& game) {
 
 }  // namespace
 
-bool endTurn(Game& game, TurnKind kind) {
+bool endTurn(Session& game, TurnKind kind) {
   if (!isUsable(game, Window::Main)) return false;
   GameState& s = game.state;
   GovernmentProfile& g = game.government;

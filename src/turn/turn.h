@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game.h"
+#include "core/session.h"
 
 namespace valdara {
 
@@ -9,6 +9,6 @@ inline constexpr long long kMonthWrap = 12;
 
 // One month: the button "Конец хода" or the menu item (F5). The menu turn pays other territory
 // incomes and never summons the player to the UN or ends the game by the date.
-bool endTurn(Game& game, TurnKind kind);
+bool endTurn(Session& game, TurnKind kind);
 
 }  // namespace valdara

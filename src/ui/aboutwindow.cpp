@@ -56,7 +56,7 @@ AboutWindow::AboutWindow(Controller& c)
                        kOnWindowColour),
              "Контакты");
   auto* ok = makeButton(w, "Command1", "OK", twips(2400, 1920, 1095, 375));
-  connect(ok, &QPushButton::clicked, this, [&c] { c.act(closeAbout); });
+  connect(ok, &QPushButton::clicked, this, [&c] { c.play({Command::CloseAbout}); });
 }
 
 }  // namespace valdara::ui

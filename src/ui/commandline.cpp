@@ -29,7 +29,7 @@ void continueAutosave(Controller& c) {
   const QString path = QString::fromStdString(autosavePath());
   if (!QFileInfo::exists(path)) return nothingToContinue(translated("автосохранения нет"));
   QString refusal;
-  const std::optional<Game> game = loadOrRefuse(c, path, nullptr, &refusal);
+  const std::optional<Game> game = loadOrRefuse(path, nullptr, &refusal);
   if (!game) return printTo(stderr, "valdara: " + refusal);
   // A game that ended is the player's to look at still: its ending window comes back.
   if (!isWorthKeeping(*game))

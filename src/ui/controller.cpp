@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/windows.h"
+#include "play/commands.h"
 #include "ui/accessibility.h"
 #include "ui/gamewindow.h"
 #include "ui/focusring.h"
@@ -20,7 +21,9 @@
 namespace valdara::ui {
 
 Controller::Controller(Dice& dice, std::function<void()> quit)
-    : game_(dice, gameTranslator()), quit_(std::move(quit)), inputGuard_(new InputGuard(qApp)),
+    : game_(dice, *gameLanguages().find(languageCode(languageInUse()).toStdString()),
+            &gameLanguages()),
+      quit_(std::move(quit)), inputGuard_(new InputGuard(qApp)),
       focusRing_(new FocusRing(qApp)) {
   if (!quit_) quit_ = [] { QApplication::quit(); };
   qApp->installEventFilter(inputGuard_);
@@ -65,11 +68,21 @@ Controller::~Controller() {
   delete focusRing_;
 }
 
+void Controller::play(const Move& move) {
+  if (busy_) return;  // one move at a time, each to its end
+  opened_ = false;
+  busy_ = true;
+  const bool changed = apply(game_, move);
+  const bool followed = followLanguage();
+  busy_ = false;
+  refresh();
+  announceAction();
+  if ((changed || followed) && changed_) changed_(game_);
+}
+
 void Controller::replaceGame(const Game& loaded) {
-  Dice* dice = game_.dice;
-  game_ = loaded;
-  game_.dice = dice;
-  game_.translator = &gameTranslator();
+  game_.replaceRecord(loaded);
+  followLanguage();
   refresh();
   if (changed_) changed_(game_);
 }
@@ -78,11 +91,8 @@ void Controller::changeLanguage(Language language) {
   if (busy_ || !isUsable(game_, Window::Main)) return;
   rememberLanguage(language);
   if (language == languageInUse()) return;
-  // The summary keeps the language each message was written in; only the opening words, while
-  // they still stand alone, are written again in the new one.
-  const bool opening = game_.state.newsLine == game_.text(kOpeningSummary);
   useLanguage(language);
-  if (opening) game_.state.newsLine = game_.text(kOpeningSummary);
+  const bool changed = followLanguage();
   // The windows are made anew in the language: they hold nothing of the game but what they
   // show, and the main window stays where the player put it. The one whose menu asked for the
   // change goes once the menu is done with it. Its client area is what is kept: the new window
@@ -96,6 +106,14 @@ void Controller::changeLanguage(Language language) {
   }
   refresh();
   if (GameWindow* main = existing(Window::Main)) main->setGeometry(QRect(mainAt, main->size()));
+  if (changed && changed_) changed_(game_);
+}
+
+// The game writes its summary in the windows' language from now on: a move of its own, so that
+// its journal replays the summary as it was written. A game opened from a file follows as soon as
+// the main window's menu could have been used.
+bool Controller::followLanguage() {
+  return apply(game_, {Command::ChangeLanguage, 0, 0, languageCode(languageInUse()).toStdString()});
 }
 
 GameWindow* Controller::create(Window id) {

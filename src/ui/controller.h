@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/game.h"
+#include "core/session.h"
 #include "ui/language.h"
 
 namespace valdara::ui {
@@ -27,20 +27,13 @@ class Controller {
   explicit Controller(Dice& dice, std::function<void()> quit = {});
   ~Controller();
 
-  Game& game() { return game_; }
-  const Game& game() const { return game_; }
+  const Session& game() const { return game_; }
+  // The game itself, for the tools and tests that set a game up by hand: what is changed here
+  // goes round the rules and their journal, so a game so changed may not replay.
+  Session& gameToSetUp() { return game_; }
 
-  template <class Rule>
-  void act(Rule&& rule) {
-    if (busy_) return;  // one rule at a time, each to its end
-    opened_ = false;
-    busy_ = true;
-    const bool changed = rule(game_);
-    busy_ = false;
-    refresh();
-    announceAction();
-    if (changed && changed_) changed_(game_);
-  }
+  // Plays the player's move on the game, then makes every window show it.
+  void play(const Move& move);
 
   // Hears the game after every rule that changed it and after every game loaded.
   void whenChanged(std::function<void(const Game&)> changed) { changed_ = std::move(changed); }
@@ -78,8 +71,9 @@ class Controller {
   void returnFocus(Window closed);
   // Tells a screen reader's listener what the action changed.
   void announceAction();
+  bool followLanguage();
 
-  Game game_;
+  Session game_;
   std::function<void()> quit_;
   std::function<void(const Game&)> changed_;
   std::array<std::unique_ptr<GameWindow>, kWindowCount + 1> windows_;

@@ -190,12 +190,12 @@ ChooserWindow::ChooserWindow(Controller& c)
     auto* flag = new FlagButton(w, info.flagName, flagPicture(f.country),
                                 twips(f.left, f.top, 975, 975), info.name, info.flagToolTip);
     connect(flag, &QAbstractButton::clicked, this, [&c, country = f.country] {
-      c.act([country](Game& g) { return visitCountry(g, country); });
+      c.play({Command::VisitCountry, index(country)});
     });
     flags_[index(f.country)] = flag;
   }
   auto* ok = makeButton(w, "Command1", "OK", twips(1560, 3120, 975, 375));
-  connect(ok, &QPushButton::clicked, this, [&c] { c.act(closeChooser); });
+  connect(ok, &QPushButton::clicked, this, [&c] { c.play({Command::CloseChooser}); });
 }
 
 void ChooserWindow::sync(const Game& game) {
@@ -227,7 +227,7 @@ CountryWindow::CountryWindow(Controller& c, Country country)
     boxes_[r] = new TreatyBoxButton(w, kBoxId[r], boxCaption(country, rung),
                                     at(p.boxes[r], p.ladderWidth, 255), kBoxColour[r]);
     connect(boxes_[r], &QAbstractButton::clicked, this, [&c, country, rung] {
-      c.act([country, rung](Game& g) { return clickTreatyBox(g, country, rung); });
+      c.play({Command::ClickTreatyBox, index(country), index(rung)});
     });
   }
   makeLine(w, "Line1", p.lineFrom, p.lineTo, kBlack);
@@ -241,7 +241,7 @@ CountryWindow::CountryWindow(Controller& c, Country country)
   auto* leave = new PictureButton(w, "Command1", "Покинуть окно дипломатии",
                                   at(p.command1, 1335, 615), kRed);
   connect(leave, &QAbstractButton::clicked, this,
-          [&c, country] { c.act([country](Game& g) { return leaveCountry(g, country); }); });
+          [&c, country] { c.play({Command::LeaveCountry, index(country)}); });
 }
 
 void CountryWindow::sync(const Game& game) {

@@ -34,7 +34,7 @@ VictoryWindow::VictoryWindow(Controller& c)
   readOnlyWithItsValues(won_);
   auto* ok = makeButton(w, "Command1", "ОК", twips(1320, 3840, 1815, 495));
   connect(ok, &QPushButton::clicked, this,
-          [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Victory); }); });
+          [&c] { c.play({Command::QuitFromEnding, index(Window::Victory)}); });
   openHistoryOnF8(this, c);
   // The keyboard waits on the window, not on the button that ends the game: a Space meant for
   // the window before must not end it unread. Tab reaches the button.
@@ -64,7 +64,7 @@ ResignationWindow::ResignationWindow(Controller& c)
   for (QLabel* part : {name_, years_, word_}) readOnlyWithItsValues(part);
   auto* quit = makeButton(w, "Command1", "Покинуть игру...", twips(1320, 1080, 1935, 375));
   connect(quit, &QPushButton::clicked, this,
-          [&c] { c.act([](Game& g) { return quitFromEnding(g, Window::Resignation); }); });
+          [&c] { c.play({Command::QuitFromEnding, index(Window::Resignation)}); });
   openHistoryOnF8(this, c);
   harmlessFocus()->setFocus();
 }

@@ -106,10 +106,10 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   switch (kind_) {
     case Kind::Start:
-      controller_.act(cancelStart);
+      controller_.play({Command::CancelStart});
       break;
     case Kind::Main:
-      if (mayLeave(this)) controller_.act(closeMainWindow);
+      if (mayLeave(this)) controller_.play({Command::CloseMainWindow});
       break;
     case Kind::Child:
       break;

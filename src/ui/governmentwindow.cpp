@@ -147,15 +147,15 @@ void GovernmentWindow::buildButtons() {
                                      twips(b.left, 3120, 1455, 1935), kWhite, b.picture);
     setTip(button, b.toolTip);
     connect(button, &QAbstractButton::clicked, this,
-            [&c, f] { c.act([f](Game& g) { return pickGovernment(g, f); }); });
+            [&c, f] { c.play({Command::PickGovernment, index(f)}); });
     forms_[index(f)] = button;
   }
   accept_ = new PictureButton(w, "Command5", {}, twips(4560, 600, 1695, 1215), kWhite,
                               "flag_latvia");
   improve_ = new PictureButton(w, "Command6", "Улучшить правительство",
                                twips(4560, 1920, 1695, 1095), kWhite, "world");
-  connect(accept_, &QAbstractButton::clicked, this, [&c] { c.act(acceptGovernment); });
-  connect(improve_, &QAbstractButton::clicked, this, [&c] { c.act(openImprovement); });
+  connect(accept_, &QAbstractButton::clicked, this, [&c] { c.play({Command::AcceptGovernment}); });
+  connect(improve_, &QAbstractButton::clicked, this, [&c] { c.play({Command::OpenImprovement}); });
   // Pick a form, left to right, then accept or improve.
   setTabOrder(forms_[0], forms_[1]);
   setTabOrder(forms_[1], forms_[2]);
@@ -175,7 +175,7 @@ void GovernmentWindow::buildMenu() {
   QAction* close = file->addAction(translated("Закрыть и принять выбр. форм. прав."));
   close->setObjectName("close");
   close->setShortcut(Qt::Key_F3);
-  connect(close, &QAction::triggered, this, [&c] { c.act(closeGovernment); });
+  connect(close, &QAction::triggered, this, [&c] { c.play({Command::CloseGovernment}); });
 }
 
 void GovernmentWindow::sync(const Game& game) {
@@ -218,14 +218,14 @@ ImprovementWindow::ImprovementWindow(Controller& c)
     group_->addButton(option, code);
     // clicked, not toggled: a click on the option already marked is a choice too.
     connect(option, &QAbstractButton::clicked, this,
-            [&c, code] { c.act([code](Game& g) { return chooseImprovement(g, code); }); });
+            [&c, code] { c.play({Command::ChooseImprovement, code}); });
     options_[i] = option;
   }
   choice_ = makeLabel(w, "Label2", {}, twips(1920, 1560, 135, 375),
                       {.foreground = kYellow, .background = kBlack});
   choice_->hide();
   ok_ = makeButton(w, "Command1", "ОК", twips(480, 3240, 1095, 375));
-  connect(ok_, &QPushButton::clicked, this, [&c] { c.act(confirmImprovement); });
+  connect(ok_, &QPushButton::clicked, this, [&c] { c.play({Command::ConfirmImprovement}); });
   for (int i = 0; i + 1 < kOptionCount; ++i) setTabOrder(options_[i], options_[i + 1]);
   setTabOrder(options_[kOptionCount - 1], ok_);
   sync(c.game());

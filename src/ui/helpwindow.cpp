@@ -55,7 +55,7 @@ HelpWindow::HelpWindow(Controller& c)
   makeLabel(w, "Label8", "Очки", twips(3720, 6120, 855, 375), kHeading);
   makeLabel(w, "Label9", kPointsText, twips(240, 6480, 8415, 1455), kText);
   auto* ok = makeButton(w, "Command1", "OK", twips(4200, 7920, 615, 495));
-  connect(ok, &QPushButton::clicked, this, [&c] { c.act(closeHelp); });
+  connect(ok, &QPushButton::clicked, this, [&c] { c.play({Command::CloseHelp}); });
 }
 
 }  // namespace valdara::ui

@@ -239,9 +239,9 @@ HistoryWindow::HistoryWindow(Controller& c)
   ok->setAccessibleName(translated("ОК"));
   setTip(ok, translated("Закрывает окно (Escape)."));
   connect(save, &QPushButton::clicked, this, [this] { exportFromDialog(); });
-  connect(ok, &QPushButton::clicked, this, [&c] { c.act(closeHistory); });
+  connect(ok, &QPushButton::clicked, this, [&c] { c.play({Command::CloseHistory}); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, [&c] { c.act(closeHistory); });
+  connect(escape, &QShortcut::activated, this, [&c] { c.play({Command::CloseHistory}); });
   connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { showDetails(); });
   loadChart();
@@ -316,7 +316,7 @@ void HistoryWindow::sync(const Game& game) {
 
 void openHistoryOnF8(QWidget* window, Controller& c) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F8), window);
-  QObject::connect(key, &QShortcut::activated, window, [&c] { c.act(openHistory); });
+  QObject::connect(key, &QShortcut::activated, window, [&c] { c.play({Command::OpenHistory}); });
 }
 
 // The table opens at its first column, wherever it was left: once the window is laid out at

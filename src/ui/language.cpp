@@ -29,7 +29,8 @@ constexpr LanguageRow kRows[] = {
 
 const LanguageRow& row(Language language) { return kRows[static_cast<int>(language)]; }
 
-Language inUse = Language::Russian;
+// Read by the autosave's thread too, which words its failures in it.
+std::atomic<Language> inUse{Language::Russian};
 std::unique_ptr<QTranslator> installed;
 std::unique_ptr<QTranslator> qtsOwn;
 // Whether a translator is installed, for the autosave's thread too, which may word a failure.
@@ -41,6 +42,42 @@ struct TranslatorInUse final : Translator {
     return translated(QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size())))
         .toStdString();
   }
+  std::string_view language() const override { return row(inUse.load()).code; }
+};
+
+// One language's texts for the rules, whichever language the windows are in: a game keeps
+// writing its summary in its own language, and a replay writes it as it was written.
+class LanguageTexts final : public Translator {
+ public:
+  explicit LanguageTexts(const LanguageRow& row) : code_(row.code) {
+    if (!file_.load(QStringLiteral(":/i18n/valdara_") + QLatin1String(row.code) + ".qm"))
+      qFatal("valdara: the %s translation is missing from the program", row.code);
+  }
+  std::string text(std::string_view source) const override {
+    const std::string key(source);
+    const QString text = file_.translate(kContext, key.c_str());
+    return text.isEmpty() ? key : text.toStdString();
+  }
+  std::string_view language() const override { return code_; }
+
+ private:
+  QTranslator file_;
+  const char* code_;
+};
+
+class GameLanguages final : public Languages {
+ public:
+  GameLanguages() : english_(row(Language::English)), latvian_(row(Language::Latvian)) {}
+  const Translator* find(std::string_view code) const override {
+    if (code == row(Language::Russian).code) return &sourceTexts();
+    if (code == row(Language::English).code) return &english_;
+    if (code == row(Language::Latvian).code) return &latvian_;
+    return nullptr;
+  }
+
+ private:
+  LanguageTexts english_;
+  LanguageTexts latvian_;
 };
 
 // The settings file lives in the XDG config folder, read afresh each time, so a test can
@@ -94,7 +131,7 @@ void useLanguage(Language language) {
   translating.store(true, std::memory_order_release);
 }
 
-Language languageInUse() { return inUse; }
+Language languageInUse() { return inUse.load(); }
 
 QString translated(const char* source) {
   // Russian has no translator: its texts are the sources, and start-up asks no file for them.
@@ -117,9 +154,15 @@ const Translator& gameTranslator() {
   return translator;
 }
 
+const Languages& gameLanguages() {
+  static const GameLanguages languages;
+  return languages;
+}
+
 QString pictureInLanguage(const char* name) {
   const QString picture = QString::fromLatin1(name);
-  return inUse == Language::Russian ? picture : picture + "_" + languageCode(inUse);
+  const Language language = inUse.load();
+  return language == Language::Russian ? picture : picture + "_" + languageCode(language);
 }
 
 std::optional<Language> rememberedLanguage() {

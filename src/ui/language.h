@@ -31,8 +31,13 @@ QString translated(const QString& source);
 // The same for a word that goes with a count, such as the one after the years held: a
 // translation gives the form that fits the count; Russian shows its source as it is.
 QString translated(const char* source, int count);
-// The same for the rules, which write the summary through it.
+// The same as a translator for the rules' refusals and reports, in the language in use; safe on
+// any thread.
 const Translator& gameTranslator();
+// Every language of the game for the rules, each with its own texts, whatever the language in
+// use: a game writes its summary in its own language. Made on the first call, which is the
+// controller's, on the thread of the windows.
+const Languages& gameLanguages();
 
 // The name of the picture drawn for the language in use, such as "map" or "map_lv".
 QString pictureInLanguage(const char* name);

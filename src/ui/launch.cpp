@@ -82,9 +82,12 @@ int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& sta
   OneCopy copy(QFileInfo(QString::fromStdString(autosavePath())).path());
   // The controller is made first (and so gone last) for the reports the autosave sends it.
   Controller controller(dice);
-  Autosaver autosaver(autosavePath(), [&controller](const std::optional<std::string>& failure) {
-    reportAutosave(controller, failure);
-  });
+  Autosaver autosaver(
+      autosavePath(),
+      [&controller](const std::optional<std::string>& failure) {
+        reportAutosave(controller, failure);
+      },
+      gameTranslator(), gameLanguages());
   controller.whenChanged([&autosaver](const Game& game) {
     if (isWorthKeeping(game)) autosaver.keep(game);
   });

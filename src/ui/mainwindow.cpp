@@ -46,10 +46,10 @@ MainWindow::MainWindow(Controller& c)
   auto* endTurnButton = new PictureButton(w, "Command3", "Конец хода",
                                           twips(8640, 4440, 2175, 1815), kCrimson, "flag_latvia");
   setTip(endTurnButton, "Закончит ход.");
-  connect(changeGovernment, &QAbstractButton::clicked, this, [&c] { c.act(openGovernment); });
-  connect(diplomacy, &QAbstractButton::clicked, this, [&c] { c.act(openDiplomacy); });
+  connect(changeGovernment, &QAbstractButton::clicked, this, [&c] { c.play({Command::OpenGovernment}); });
+  connect(diplomacy, &QAbstractButton::clicked, this, [&c] { c.play({Command::OpenDiplomacy}); });
   connect(endTurnButton, &QAbstractButton::clicked, this,
-          [&c] { c.act([](Game& g) { return endTurn(g, TurnKind::Button); }); });
+          [&c] { c.play({Command::EndTurn, index(TurnKind::Button)}); });
 
   buildMap();
   buildStatusPanel();
@@ -85,20 +85,20 @@ void MainWindow::buildMenus() {
   help->setObjectName("help");
   const Item items[] = {
       {file, "eturn", "Конец хода", Qt::Key_F5,
-       [&c] { c.act([](Game& g) { return endTurn(g, TurnKind::Menu); }); }},
+       [&c] { c.play({Command::EndTurn, index(TurnKind::Menu)}); }},
       {file, "save", "Сохранить игру...", QKeySequence(Qt::CTRL | Qt::Key_S),
        [&c, this] { saveFromMenu(c, this); }},
       {file, "open", "Открыть игру...", QKeySequence(Qt::CTRL | Qt::Key_O),
        [&c, this] { openFromMenu(c, this); }},
       {file, "exit", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q),
        [&c, this] {
-         if (mayLeave(this)) c.act(exitGame);
+         if (mayLeave(this)) c.play({Command::ExitGame});
        }},
-      {action, "diplomac", "Дипломатия", Qt::Key_F6, [&c] { c.act(openDiplomacy); }},
-      {action, "cgovern", "Сменить правительство", Qt::Key_F7, [&c] { c.act(openGovernment); }},
-      {action, "history", "История...", Qt::Key_F8, [&c] { c.act(openHistory); }},
-      {help, "help1", "Помощь", Qt::Key_F1, [&c] { c.act(openHelp); }},
-      {help, "about", "О программе", Qt::Key_F2, [&c] { c.act(openAbout); }},
+      {action, "diplomac", "Дипломатия", Qt::Key_F6, [&c] { c.play({Command::OpenDiplomacy}); }},
+      {action, "cgovern", "Сменить правительство", Qt::Key_F7, [&c] { c.play({Command::OpenGovernment}); }},
+      {action, "history", "История...", Qt::Key_F8, [&c] { c.play({Command::OpenHistory}); }},
+      {help, "help1", "Помощь", Qt::Key_F1, [&c] { c.play({Command::OpenHelp}); }},
+      {help, "about", "О программе", Qt::Key_F2, [&c] { c.play({Command::OpenAbout}); }},
   };
   for (const Item& item : items) {
     QAction* a = item.menu->addAction(translated(item.caption));
@@ -147,7 +147,7 @@ void MainWindow::buildMap() {
     // Three buttons read "Война" alike: a listener hears whose land each one stands on.
     readWithHeading(button, countryInfo(front.country).name);
     connect(button, &QPushButton::clicked, this, [&c, f] {
-      c.act([f](Game& g) { return openBattle(g, f); });
+      c.play({Command::OpenBattle, index(f)});
     });
     warButtons_[index(f)] = button;
   }

@@ -94,7 +94,8 @@ void saveFromMenu(Controller& c, QWidget* parent) {
   if (!isUsable(c.game(), Window::Main)) return;
   const std::optional<QString> path = chooseFile(parent, true, suggestedName(c.game()));
   if (!path) return;
-  if (std::optional<std::string> failure = saveGameFile(c.game(), path->toStdString()))
+  if (std::optional<std::string> failure =
+          saveGameFile(c.game(), path->toStdString(), gameTranslator()))
     warnPlayer(parent, translated("Игра не сохранена: %1.").arg(fromStd(*failure)));
 }
 
@@ -103,9 +104,8 @@ void openFromMenu(Controller& c, QWidget* parent) {
   if (const std::optional<QString> path = chooseFile(parent, false)) openGameFile(c, *path, parent);
 }
 
-std::optional<Game> loadOrRefuse(Controller& c, const QString& path, QWidget* parent,
-                                 QString* refusal) {
-  Loaded loaded = loadGameFile(path.toStdString(), *c.game().dice, gameTranslator());
+std::optional<Game> loadOrRefuse(const QString& path, QWidget* parent, QString* refusal) {
+  Loaded loaded = loadGameFile(path.toStdString(), gameTranslator(), gameLanguages());
   if (loaded.game) return std::move(loaded.game);
   const QString text = translated("Не удалось открыть «%1»: %2.")
                            .arg(QDir::toNativeSeparators(path), fromStd(loaded.refusal));
@@ -115,7 +115,7 @@ std::optional<Game> loadOrRefuse(Controller& c, const QString& path, QWidget* pa
 }
 
 bool openGameFile(Controller& c, const QString& path, QWidget* parent, QString* refusal) {
-  const std::optional<Game> game = loadOrRefuse(c, path, parent, refusal);
+  const std::optional<Game> game = loadOrRefuse(path, parent, refusal);
   if (game) c.replaceGame(*game);
   return game.has_value();
 }

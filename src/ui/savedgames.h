@@ -22,7 +22,7 @@ void openFromMenu(Controller& controller, QWidget* parent);
 
 // The saved game in the file; or nothing, after a message box that names the file and says
 // what is wrong (`refusal` gets its text). The file is never changed.
-std::optional<Game> loadOrRefuse(Controller& controller, const QString& path, QWidget* parent,
+std::optional<Game> loadOrRefuse(const QString& path, QWidget* parent,
                                  QString* refusal = nullptr);
 
 // Puts the saved game in place of the controller's game. A file that is not a sound saved game

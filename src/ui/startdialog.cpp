@@ -33,10 +33,10 @@ StartDialog::StartDialog(Controller& c)
   name_->setMaxLength(std::numeric_limits<int>::max());  // the name has no limit of its own
   name_->setText(QString::fromStdString(c.game().playerName));
 
-  connect(ok, &QPushButton::clicked, this, [&c] { c.act(startGame); });
-  connect(cancel, &QPushButton::clicked, this, [&c] { c.act(cancelStart); });
+  connect(ok, &QPushButton::clicked, this, [&c] { c.play({Command::StartGame}); });
+  connect(cancel, &QPushButton::clicked, this, [&c] { c.play({Command::CancelStart}); });
   connect(name_, &QLineEdit::textChanged, this, [&c](const QString& text) {
-    c.act([name = text.toStdString()](Game& g) { return setPlayerName(g, name); });
+    c.play({Command::SetName, 0, 0, text.toStdString()});
   });
   setTabOrder(name_, ok);
   setTabOrder(ok, cancel);

@@ -71,7 +71,7 @@ BattleWindow::BattleWindow(Controller& c, Front front)
   enemyRoll_->hide();
   auto* attack = makeButton(w, "Command1", "В бой!", twips(600, 2640, 1095, 375));
   connect(attack, &QPushButton::clicked, this,
-          [&c, front] { c.act([front](Game& g) { return battleStep(g, front); }); });
+          [&c, front] { c.play({Command::BattleStep, index(front)}); });
   // The only way out of a battle is to fight it: the window opens ready for Space.
   attack->setFocus();
 }
@@ -121,7 +121,7 @@ UnWindow::UnWindow(Controller& c)
   makeLabel(w, "Label3", kRussiaStatement, twips(2520, 240, 2775, 2655), kStatement);
   makeLabel(w, "Label4", kUsaStatement, twips(2520, 3000, 2775, 1455), kStatement);
   auto* ok = makeButton(w, "Command1", "ОК", twips(2640, 4800, 615, 495), kSans975);
-  connect(ok, &QPushButton::clicked, this, [&c] { c.act(acceptSummons); });
+  connect(ok, &QPushButton::clicked, this, [&c] { c.play({Command::AcceptSummons}); });
   ok->setFocus();
 }
 

@@ -19,7 +19,7 @@ constexpr long long kSummonsCost = 20;
 constexpr const char* kSummonsMessage =
     "Вас вызвали в ООН. В итоге отношения с Россией и США попортились!";
 
-void conquer(Game& game, Front front) {
+void conquer(Session& game, Front front) {
   const FrontInfo& info = frontInfo(front);
   // Hides the battle window and gives the main window back, unless the game is over.
   closeChild(game, battleWindow(front));
@@ -47,7 +47,7 @@ bool openBattle(Game& game, Front front) {
   return true;
 }
 
-bool battleStep(Game& game, Front front) {
+bool battleStep(Session& game, Front front) {
   if (!isUsable(game, battleWindow(front))) return false;
   BattleState& battle = game.battle(front);
   battle.ourRoll = rollDie(game, kBattleDie);
@@ -64,7 +64,7 @@ bool battleStep(Game& game, Front front) {
 
 void summonToUn(Game& game) { openChild(game, Window::Un); }
 
-bool acceptSummons(Game& game) {
+bool acceptSummons(Session& game) {
   if (!isUsable(game, Window::Un)) return false;
   // Once the game is over nothing brings the main window back, not even the UN.
   enableMain(game);

@@ -11,6 +11,7 @@
 
 #include "core/windows.h"
 #include "diplomacy/countries.h"
+#include "core/ids.h"
 #include "diplomacy/diplomacy.h"
 #include "war/war.h"
 #include "test_support.h"
@@ -30,11 +31,7 @@ static void PrintTo(const TreatyBox& box, std::ostream* os) {
 namespace test {
 namespace {
 
-const char* latinName(Country country) {
-  static constexpr const char* kNames[] = {"Estonia",      "Lithuania", "Belarus", "Usa",
-                                           "GreatBritain", "Russia",    "Ukraine", "Poland"};
-  return kNames[index(country)];
-}
+std::string latinName(Country country) { return std::string(idOf(country)); }
 
 std::string repeated(const char* message, int times) {
   std::string text;
@@ -213,7 +210,7 @@ class DiplomacyTest : public GameTest {
 
 TEST(CountryTable, ANewGameStartsEveryCountryAsTheRulesSay) {
   ScriptedDice dice;
-  const Game game{dice};
+  const Session game{dice};
   for (const CountryRules& r : kRules) {
     SCOPED_TRACE(latinName(r.country));
     const CountryState& state = game.country(r.country);

@@ -95,7 +95,7 @@ class SpyBoxes : public test::GameTest, public ::testing::WithParamInterface<Spy
 
 TEST_P(SpyBoxes, TickedBoxesRunTheirRulesAtAttitudeSeventy) {
   const SpyCase& c = GetParam();
-  Game& g = game;
+  Session& g = game;
   g.state.newsLine = "";
   if (c.friendship) g.box(Country::Poland, Rung::Friendship) = kInForce;
   if (c.unionTicked) g.box(Country::Poland, Rung::Union) = kInForce;

@@ -346,7 +346,7 @@ enum class Place { Main, Government, GovernmentFixed, Improvement, ImprovementCh
 struct RefusedCase {
   const char* what;
   Place place;
-  std::function<bool(Game&)> click;
+  std::function<bool(Session&)> click;
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.what; }
@@ -381,10 +381,10 @@ TEST_P(GovernmentRefusedTest, ChangesNothing) {
   EXPECT_EQ(everything(game), before);
 }
 
-bool pickMonarchy(Game& game) { return pickGovernment(game, Form::Monarchy); }
-bool chooseTroops(Game& game) { return chooseImprovement(game, 2); }
-bool chooseCodeZero(Game& game) { return chooseImprovement(game, 0); }
-bool chooseCodeSix(Game& game) { return chooseImprovement(game, 6); }
+bool pickMonarchy(Session& game) { return pickGovernment(game, Form::Monarchy); }
+bool chooseTroops(Session& game) { return chooseImprovement(game, 2); }
+bool chooseCodeZero(Session& game) { return chooseImprovement(game, 0); }
+bool chooseCodeSix(Session& game) { return chooseImprovement(game, 6); }
 
 INSTANTIATE_TEST_SUITE_P(
     GovernmentEverywhere, GovernmentRefusedTest,

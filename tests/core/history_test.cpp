@@ -46,7 +46,7 @@ constexpr std::uint8_t kNewWarnings = kDiplomacyWarning | kMilitaryWarning | kEd
 struct TurnCase {
   const char* name;
   // What the player did since the last turn, and the dice of the turn (event, then anarchy).
-  std::function<void(Game&, ScriptedDice&)> before;
+  std::function<void(Session&, ScriptedDice&)> before;
   TurnKind kind;
   std::vector<HistoryEntry> entries;
   Government government;
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kBase, kNewRatings, kNewOpposition, entry(Cause::Anarchy, -5)},
                  Government::Anarchy, kNewWarnings, 0},
         TurnCase{"IncomesOfTheButtonTurn",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.state.warButtonEnabled = {false, false, false};
                    quiet(d);
                  },
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   entry(Cause::Income, 7, index(Front::Lithuania))},
                  Government::Republic, kNewWarnings, 0},
         TurnCase{"IncomesOfTheMenuTurn",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.state.warButtonEnabled = {false, false, false};
                    quiet(d);
                  },
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Government::Republic, kNewWarnings, 0},
         // Two won exchanges take Estonia: +100 and +2 opposition, and the land pays at once.
         TurnCase{"ConquestSinceTheLastTurn",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    openBattle(g, Front::Estonia);
                    for (int i = 0; i < 2; ++i) {
                      d.push(5, 5);
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Government::Republic, kNewWarnings, 0},
         // Democracy: ratings 5+1+2+5+5, warnings for the troops and happiness.
         TurnCase{"GovernmentAccepted",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    openGovernment(g);
                    pickGovernment(g, Form::Democracy);
                    acceptGovernment(g);
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kBase, entry(Cause::Ratings, 18), kNewOpposition},
                  Government::Democracy, kMilitaryWarning | kHappinessWarning, 0},
         TurnCase{"Improvement",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.state.approval = 151;
                    openGovernment(g);
                    openImprovement(g);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Government::Republic, kNewWarnings, 0},
         // Poland (attitude 71) grants friendship for 15; Belarus (50) refuses.
         TurnCase{"TreatiesGrantedAndRefused",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    for (Country c : {Country::Poland, Country::Belarus}) {
                      openDiplomacy(g);
                      d.push(3, 3);
@@ -198,21 +198,21 @@ INSTANTIATE_TEST_SUITE_P(
                   kBase, kNewRatings, kNewOpposition},
                  Government::Republic, kNewWarnings, 0},
         TurnCase{"Victory",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.state.points = g.history.startPoints = 1010;
                    quiet(d);
                  },
                  TurnKind::Button, {kBase, kNewRatings, kNewOpposition}, Government::Republic,
                  kNewWarnings, kVictoryShown},
         TurnCase{"ResignationByTheScore",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.state.points = g.history.startPoints = 5;
                    quiet(d);
                  },
                  TurnKind::Button, {kBase, kNewRatings, kNewOpposition}, Government::Republic,
                  kNewWarnings, kResignationShown},
         TurnCase{"UnSummonsAndTheLastYear",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.state.conquests = 3;
                    g.state.year = 2009;
                    g.state.month = 11;
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                  TurnKind::Button, {kBase, kNewRatings, kNewOpposition}, Government::Republic,
                  kNewWarnings, kUnSummonsShown | kLastYearShown},
         TurnCase{"NoSummonsNorLastYearByMenu",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.state.conquests = 3;
                    g.state.year = 2009;
                    g.state.month = 11;
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 // run inside another, even inside itself; the history shows each deed once, with its total.
 struct DeedCase {
   const char* name;
-  std::function<void(Game&, ScriptedDice&)> act;
+  std::function<void(Session&, ScriptedDice&)> act;
   std::vector<HistoryEntry> entries;
 };
 
@@ -244,7 +244,7 @@ void PrintTo(const DeedCase& c, std::ostream* out) { *out << c.name; }
 class OneDeed : public GameTest, public ::testing::WithParamInterface<DeedCase> {};
 
 // Visits a country with the mood the die gives and clicks one of its treaty boxes.
-void clickAfterVisit(Game& g, ScriptedDice& d, Country country, int mood, Rung rung) {
+void clickAfterVisit(Session& g, ScriptedDice& d, Country country, int mood, Rung rung) {
   openDiplomacy(g);
   d.push(3, mood);
   visitCountry(g, country);
@@ -262,19 +262,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Belarus (50) refuses friendship; the refusal clears the box and runs its rule again.
         DeedCase{"RefusedFriendship",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    clickAfterVisit(g, d, Country::Belarus, 3, Rung::Friendship);
                  },
                  {entry(Cause::TreatyRefused, 0, index(Country::Belarus),
                         index(Rung::Friendship))}},
         DeedCase{"RefusedUnion",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.country(Country::Estonia).attitude = 85;
                    clickAfterVisit(g, d, Country::Estonia, 2, Rung::Union);
                  },
                  {entry(Cause::TreatyRefused, 0, index(Country::Estonia), index(Rung::Union))}},
         DeedCase{"RefusedUnification",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.country(Country::Estonia).attitude = 100;
                    clickAfterVisit(g, d, Country::Estonia, 3, Rung::Unification);
                  },
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                         index(Rung::Unification))}},
         // Unticking a granted union on a day of mood 1 grants it again, twice over: 2 × 25.
         DeedCase{"UntickingAGrantedUnion",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.country(Country::Estonia).attitude = 85;
                    g.box(Country::Estonia, Rung::Union) = {BoxValue::Ticked, false};
                    clickAfterVisit(g, d, Country::Estonia, 1, Rung::Union);
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {entry(Cause::TreatyGranted, 50, index(Country::Estonia), index(Rung::Union))}},
         // "Закрыть" once the choice is fixed gives the cost back as it takes it: nothing.
         DeedCase{"CloseOnAFixedGovernment",
-                 [](Game& g, ScriptedDice&) {
+                 [](Session& g, ScriptedDice&) {
                    openGovernment(g);
                    pickGovernment(g, Form::Communism);
                    acceptGovernment(g);
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Clearing Poland's ticked friendship at attitude 70 grants it again, twice over: the
         // spy costs 40 and the friendship brings 2 × 15.
         DeedCase{"SpyCaught",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.box(Country::Poland, Rung::Friendship) = {BoxValue::Ticked, false};
                    rolls(d, 1, 2);
                    endTurn(g, TurnKind::Button);
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                              index(Rung::Friendship)))}},
         // The verdict clears the USA's friendship at attitude 74, which grants it twice: 2 × 10.
         DeedCase{"UnVerdict",
-                 [](Game& g, ScriptedDice& d) {
+                 [](Session& g, ScriptedDice& d) {
                    g.state.conquests = 3;
                    quiet(d);
                    endTurn(g, TurnKind::Button);

@@ -23,6 +23,7 @@
 #include "save/files.h"
 #include "save/format.h"
 #include "save/validation.h"
+#include "play/commands.h"
 #include "soak_play.h"
 #include "test_support.h"
 #include "turn/turn.h"
@@ -38,15 +39,15 @@ using Json = nlohmann::ordered_json;
 // A game in the middle of things: a few turns, a country window up with its boxes.
 Json soundGameJson() {
   ScriptedDice dice;
-  Game game(dice);
-  setPlayerName(game, "Анна");
-  startGame(game);
+  Session game(dice);
+  apply(game, {Command::SetName, 0, 0, "Анна"});
+  apply(game, {Command::StartGame});
   dice.push(10, 5);
   dice.push(20, 2);
-  endTurn(game, TurnKind::Button);
-  openDiplomacy(game);
+  apply(game, {Command::EndTurn, index(TurnKind::Button)});
+  apply(game, {Command::OpenDiplomacy});
   dice.push(3, 2);
-  visitCountry(game, Country::Estonia);
+  apply(game, {Command::VisitCountry, index(Country::Estonia)});
   return Json::parse(writeGame(game));
 }
 
@@ -71,7 +72,7 @@ TEST_P(Refusals, NameWhatIsWrong) {
   Json file = soundGameJson();
   ScriptedDice dice;
   const std::string text = GetParam().broken(file);
-  const Loaded loaded = readGame(text, dice);
+  const Loaded loaded = readGame(text);
   EXPECT_FALSE(loaded.game);
   EXPECT_NE(loaded.refusal.find(GetParam().reason), std::string::npos) << loaded.refusal;
 }
@@ -402,11 +403,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SavedGame, SoundFileIsAccepted) {
   ScriptedDice dice;
-  const Loaded loaded = readGame(dumped(soundGameJson()), dice);
+  const Loaded loaded = readGame(dumped(soundGameJson()));
   ASSERT_TRUE(loaded.game) << loaded.refusal;
   EXPECT_TRUE(loaded.game->window(Window::Estonia).shown);
   EXPECT_EQ(loaded.game->playerName, "Анна");
-  EXPECT_EQ(loaded.game->dice, &dice) << "a loaded game plays with the dice it is given";
 }
 
 // A game saved before the history was kept still loads: its history starts where it stands.
@@ -414,16 +414,18 @@ TEST(SavedGame, FirstVersionLoadsWithAnEmptyHistory) {
   Json file = soundGameJson();
   file.erase("history");
   file["windows"].erase("History");  // nor the window
+  file.erase("language");            // nor the language and the journal of version 3
+  file.erase("journal");
   file["version"] = 1;
   file["state"]["points"] = 345;
   ScriptedDice dice;
-  const Loaded loaded = readGame(dumped(file), dice);
+  const Loaded loaded = readGame(dumped(file));
   ASSERT_TRUE(loaded.game) << loaded.refusal;
   EXPECT_TRUE(loaded.game->history.turns.empty());
   EXPECT_TRUE(loaded.game->history.entries.empty());
   EXPECT_EQ(loaded.game->history.startPoints, 345);
   file["history"] = soundGameJson()["history"];
-  EXPECT_NE(readGame(dumped(file), dice).refusal.find("лишнее поле «history»"), std::string::npos)
+  EXPECT_NE(readGame(dumped(file)).refusal.find("лишнее поле «history»"), std::string::npos)
       << "a version 1 file has no history";
 }
 
@@ -431,17 +433,19 @@ TEST(SavedGame, FirstVersionLoadsWithAnEmptyHistory) {
 // works. Quitting counts only from an ending window.
 TEST(SavedGame, WayForwardIsAControlThatWorks) {
   ScriptedDice dice;
-  Game game(dice);
+  Session game(dice);
   EXPECT_TRUE(hasWayForward(game)) << "the start dialog's OK";
   game.window(Window::Start).enabled = false;
   EXPECT_FALSE(hasWayForward(game)) << "only the name and Cancel are left";
-  startGame(game = Game(dice));
+  game.replaceRecord(Game());
+  startGame(game);
   EXPECT_TRUE(hasWayForward(game));
   game.window(Window::Main).enabled = false;
   EXPECT_FALSE(hasWayForward(game)) << "only the close box is left";
   game.window(Window::Resignation).shown = true;
   EXPECT_TRUE(hasWayForward(game)) << "the resignation window's button";
-  startGame(game = Game(dice));
+  game.replaceRecord(Game());
+  startGame(game);
   openGovernment(game);
   game.window(Window::Improvement).shown = true;
   game.window(Window::Government).enabled = false;
@@ -458,11 +462,10 @@ TEST(SavedGame, WayForwardIsAControlThatWorks) {
 // Whatever the loader accepts must be a game the rules can play on.
 void expectPlayable(const Game& game, SeededDice& choices) {
   ASSERT_EQ(validateGame(game), std::nullopt);
-  Game copy = game;
   SeededDice dice(7);
-  copy.dice = &dice;
+  Session copy(game, dice);
   Player player(choices);
-  for (int i = 0; i < 20 && !copy.quit; ++i) perform(copy, player.next(copy));
+  for (int i = 0; i < 20 && !copy.quit; ++i) apply(copy, player.next(copy));
 }
 
 // A value of the file, picked by the dice: the whole file, or deeper and deeper.
@@ -492,7 +495,7 @@ TEST(SavedGame, LoaderFuzzNeverCrashesNorAcceptsAnUnsoundGame) {
   ScriptedDice dice;
   int accepted = 0;
   const auto tryText = [&](const std::string& text) {
-    const Loaded loaded = readGame(text, dice);
+    const Loaded loaded = readGame(text);
     EXPECT_NE(loaded.game.has_value(), !loaded.refusal.empty());
     if (!loaded.game) return;
     ++accepted;
@@ -518,7 +521,7 @@ TEST(SavedGame, LoaderFuzzNeverCrashesNorAcceptsAnUnsoundGame) {
   }
   // Files that no writer makes: each of these is refused, whatever else the file holds.
   const auto refused = [&](const std::string& text, const char* reason) {
-    const Loaded loaded = readGame(text, dice);
+    const Loaded loaded = readGame(text);
     EXPECT_FALSE(loaded.game) << reason;
     EXPECT_NE(loaded.refusal.find(reason), std::string::npos) << loaded.refusal;
   };
@@ -597,9 +600,9 @@ class SaveFiles : public ::testing::Test {
   }
 
   static Game startedGame(Dice& dice, const char* name) {
-    Game g(dice);
-    setPlayerName(g, name);
-    startGame(g);
+    Session g(dice);
+    apply(g, {Command::SetName, 0, 0, name});
+    apply(g, {Command::StartGame});
     return g;
   }
 };
@@ -626,7 +629,7 @@ TEST_F(SaveFiles, WriteThatFailsBeforeTheRenameLeavesTheOldFile) {
 
   ASSERT_TRUE(failure.has_value()) << "the write should have failed";
   EXPECT_NE(failure->find(path), std::string::npos) << *failure;
-  const Loaded loaded = loadGameFile(path, dice);
+  const Loaded loaded = loadGameFile(path);
   ASSERT_TRUE(loaded.game) << loaded.refusal;
   EXPECT_EQ(loaded.game->playerName, "Старая");
   EXPECT_TRUE(strangers({"autosave.valdara"}).empty()) << strangers({"autosave.valdara"})[0];
@@ -641,17 +644,18 @@ TEST_F(SaveFiles, AutosaverWritesTheNewestGameAndKeepsTheOneItReplaces) {
     Autosaver autosaver(path, [&](const std::optional<std::string>& failure) {
       if (failure) failures.push_back(*failure);
     });
-    Game game = startedGame(dice, "Сегодняшняя");
+    Session game(startedGame(dice, "Сегодняшняя"), dice);
     game.state.points = 600;  // quiet turns cost 10 points each; the game must not end
     game.history.startPoints = game.state.points;
+    beginJournalHere(game);
     for (int turn = 0; turn < 30; ++turn) {
       dice.push(10, 5);
       dice.push(20, 2);
-      endTurn(game, TurnKind::Button);
+      apply(game, {Command::EndTurn, index(TurnKind::Button)});
       autosaver.keep(game);
     }
     autosaver.flush();
-    const Loaded now = loadGameFile(path, dice);
+    const Loaded now = loadGameFile(path);
     ASSERT_TRUE(now.game) << now.refusal;
     EXPECT_EQ(now.game->state.month, 9);
     EXPECT_EQ(now.game->state.year, 2003);
@@ -662,8 +666,8 @@ TEST_F(SaveFiles, AutosaverWritesTheNewestGameAndKeepsTheOneItReplaces) {
   }
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("месяц"), std::string::npos) << failures[0];
-  EXPECT_EQ(loadGameFile(path, dice).game->state.month, 9);
-  const Loaded previous = loadGameFile((folder / "autosave-previous-1.valdara").string(), dice);
+  EXPECT_EQ(loadGameFile(path).game->state.month, 9);
+  const Loaded previous = loadGameFile((folder / "autosave-previous-1.valdara").string());
   ASSERT_TRUE(previous.game) << previous.refusal;
   EXPECT_EQ(previous.game->playerName, "Вчерашняя");
   EXPECT_TRUE(strangers({"autosave.valdara", "autosave-previous-1.valdara"}).empty());
@@ -685,16 +689,19 @@ TEST_P(KeptGames, AreTheUnfinishedOnesReplaced) {
   ScriptedDice dice;
   const std::string path = (folder / "autosave.valdara").string();
   const auto gameOf = [&](const std::string& spec) {
-    if (spec == "=") return *loadGameFile(path, dice).game;
+    if (spec == "=") return *loadGameFile(path).game;
     const bool won = spec.ends_with("!"), later = spec.ends_with("+") || won;
-    Game game = startedGame(dice, spec.substr(0, spec.size() - (later ? 1 : 0)).c_str());
-    if (won) game.state.points = game.history.startPoints = 1500;
+    Session game(startedGame(dice, spec.substr(0, spec.size() - (later ? 1 : 0)).c_str()), dice);
+    if (won) {
+      game.state.points = game.history.startPoints = 1500;
+      beginJournalHere(game);
+    }
     if (later) {
       dice.push(10, 5);
       dice.push(20, 2);
-      endTurn(game, TurnKind::Button);
+      apply(game, {Command::EndTurn, index(TurnKind::Button)});
     }
-    return game;
+    return Game(game);
   };
   for (const auto& run : GetParam().runs) {
     Autosaver autosaver(path);
@@ -702,7 +709,7 @@ TEST_P(KeptGames, AreTheUnfinishedOnesReplaced) {
   }
   std::vector<std::string> previous;
   for (int n = 1; n <= kPreviousGames; ++n) {
-    const Loaded kept = loadGameFile(previousGamePath(path, n), dice);
+    const Loaded kept = loadGameFile(previousGamePath(path, n));
     previous.push_back(kept.game ? kept.game->playerName : "");
   }
   EXPECT_EQ(previous, GetParam().previous);
@@ -769,7 +776,7 @@ TEST_F(SaveFiles, SavingOverAFileKeepsItsModeAndItsLink) {
   ASSERT_EQ(saveGameFile(startedGame(dice, "Борис"), link.string()), std::nullopt);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0640));
-  EXPECT_EQ(loadGameFile(real.string(), dice).game->playerName, "Борис");
+  EXPECT_EQ(loadGameFile(real.string()).game->playerName, "Борис");
 }
 
 // A game whose file would pass what the loader reads is not written: the old file stays.
@@ -794,11 +801,11 @@ TEST_F(SaveFiles, AGameLargerThanAFileIsNotWritten) {
 
 TEST_F(SaveFiles, MissingOrHugeFilesAreRefusedWithoutBeingRead) {
   ScriptedDice dice;
-  EXPECT_EQ(loadGameFile((folder / "none.valdara").string(), dice).refusal, "такого файла нет");
-  EXPECT_EQ(loadGameFile(folder.string(), dice).refusal, "это не обычный файл");
+  EXPECT_EQ(loadGameFile((folder / "none.valdara").string()).refusal, "такого файла нет");
+  EXPECT_EQ(loadGameFile(folder.string()).refusal, "это не обычный файл");
   const std::string huge = (folder / "huge.valdara").string();
   std::ofstream(huge) << std::string(5 << 20, ' ');
-  EXPECT_EQ(loadGameFile(huge, dice).refusal, "файл слишком велик для сохранённой игры");
+  EXPECT_EQ(loadGameFile(huge).refusal, "файл слишком велик для сохранённой игры");
   EXPECT_TRUE(std::filesystem::exists(huge)) << "a refused file is never removed";
 }
 
@@ -824,7 +831,7 @@ TEST(SavePlaces, FollowTheXdgFoldersAndTheirDefaults) {
 
 TEST(SavePolicy, OnlyStartedUnfinishedGamesContinue) {
   ScriptedDice dice;
-  Game game(dice);
+  Session game(dice);
   EXPECT_FALSE(isWorthKeeping(game)) << "the start dialog is not a game yet";
   startGame(game);
   EXPECT_TRUE(isWorthKeeping(game));

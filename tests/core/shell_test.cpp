@@ -6,6 +6,7 @@
 
 #include "core/endings.h"
 #include "core/shell.h"
+#include "play/commands.h"
 #include "core/windows.h"
 #include "turn/turn.h"
 #include "diplomacy/diplomacy.h"
@@ -34,7 +35,7 @@ TEST(StartDialog, CaptionCarriesTheNameAsTyped) {
   };
   for (const auto& [typed, kept] : names) {
     test::ScriptedDice dice;
-    Game game(dice);
+    Session game(dice);
     ASSERT_TRUE(setPlayerName(game, typed));
     EXPECT_EQ(game.playerName, kept);
     ASSERT_TRUE(startGame(game));
@@ -50,7 +51,7 @@ TEST(StartDialog, CaptionCarriesTheNameAsTyped) {
 // at the top it is numbered again, each window keeping its place.
 TEST(StartDialog, WindowsStackInOrderPastTheHighestNumber) {
   test::ScriptedDice dice;
-  Game game(dice);
+  Session game(dice);
   startGame(game);
   game.window(Window::Start).order = 7;  // long gone, but it was shown once
   game.window(Window::Main).order = 1'000'000;
@@ -63,7 +64,7 @@ TEST(StartDialog, WindowsStackInOrderPastTheHighestNumber) {
 
 TEST(StartDialog, CancelEndsTheProgramBeforeTheGame) {
   test::ScriptedDice dice;
-  Game game(dice);
+  Session game(dice);
   EXPECT_TRUE(cancelStart(game));
   EXPECT_TRUE(game.quit);
   EXPECT_FALSE(game.window(Window::Main).shown);
@@ -71,23 +72,8 @@ TEST(StartDialog, CancelEndsTheProgramBeforeTheGame) {
 
 using MainWindowRules = test::GameTest;
 
-// Every control of the main window, as the player reaches it.
-const std::pair<const char*, std::function<bool(Game&)>> kMainControls[] = {
-    {"end turn button", [](Game& g) { return endTurn(g, TurnKind::Button); }},
-    {"end turn menu", [](Game& g) { return endTurn(g, TurnKind::Menu); }},
-    {"change government", openGovernment},
-    {"diplomacy", openDiplomacy},
-    {"help", openHelp},
-    {"about", openAbout},
-    {"exit", exitGame},
-    {"war on Estonia", [](Game& g) { return openBattle(g, Front::Estonia); }},
-    {"war on Lithuania", [](Game& g) { return openBattle(g, Front::Lithuania); }},
-    {"war on Belarus", [](Game& g) { return openBattle(g, Front::Belarus); }},
-    {"history", openHistory},
-};
-
 TEST_F(MainWindowRules, NothingOnTheMainWindowRespondsWhileAChildIsUp) {
-  const std::pair<Window, std::function<bool(Game&)>> children[] = {
+  const std::pair<Window, std::function<bool(Session&)>> children[] = {
       {Window::Help, openHelp},
       {Window::About, openAbout},
       {Window::Government, openGovernment},
@@ -96,15 +82,18 @@ TEST_F(MainWindowRules, NothingOnTheMainWindowRespondsWhileAChildIsUp) {
   };
   for (const auto& [child, open] : children) {
     test::ScriptedDice childDice;
-    Game g(childDice);
+    Session g(childDice);
     startGame(g);
     ASSERT_TRUE(open(g));
     ASSERT_TRUE(g.window(child).shown);
     ASSERT_FALSE(g.window(Window::Main).enabled);
-    for (const auto& [name, rule] : kMainControls) {
+    // Every control of the main window but its close box, which ends the game from anywhere.
+    for (const Move& move : movesOn(Window::Main)) {
+      if (move.command == Command::CloseMainWindow) continue;
       const Game before = g;
-      EXPECT_FALSE(rule(g)) << name << " responded under window " << index(child);
-      EXPECT_TRUE(g == before) << name << " changed the game under window " << index(child);
+      EXPECT_FALSE(apply(g, move)) << describe(move) << " responded under window " << index(child);
+      EXPECT_TRUE(g == before) << describe(move) << " changed the game under window "
+                               << index(child);
     }
   }
 }
@@ -127,7 +116,7 @@ TEST_F(MainWindowRules, ExitAndTheCloseBoxEndTheProgram) {
   EXPECT_TRUE(exitGame(game));
   EXPECT_TRUE(game.quit);
   test::ScriptedDice otherDice;
-  Game other(otherDice);
+  Session other(otherDice);
   startGame(other);
   openHelp(other);
   EXPECT_TRUE(closeMainWindow(other)) << "the close box works even behind a child window";

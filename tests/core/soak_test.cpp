@@ -83,10 +83,10 @@ std::string asUtf8(const std::string& text) {
 // one row that shows the game as it stands (and takes the answer to the UN's summons it brought),
 // and the score is always the last row's points plus what happened since, so every turn's
 // entries add up exactly to its change in points.
-std::string brokenHistory(const Game& before, const Action& a, bool done, const Game& after) {
+std::string brokenHistory(const Game& before, const Move& a, bool done, const Game& after) {
   const History& was = before.history;
   const History& is = after.history;
-  const bool answered = done && a.act == Act::AcceptSummons && !was.turns.empty();
+  const bool answered = done && a.command == Command::AcceptSummons && !was.turns.empty();
   const std::size_t kept = was.turns.size() - (answered ? 1 : 0);
   Verdict v;
   v.need(is.entries.size() >= was.entries.size() &&
@@ -99,7 +99,7 @@ std::string brokenHistory(const Game& before, const Action& a, bool done, const 
     v.need(t.points == after.state.points && pendingEntries(is).empty(),
            "the answer to the summons belongs to the turn that brought it");
   }
-  const bool turned = done && a.act == Act::EndTurn;
+  const bool turned = done && a.command == Command::EndTurn;
   v.need(is.turns.size() == was.turns.size() + (turned ? 1 : 0),
          "the history gains a row exactly with each end of turn");
   if (turned && !is.turns.empty()) {
@@ -127,8 +127,9 @@ std::string brokenRoundTrip(const Game& game) {
   for (std::string* t : {&expected.playerName, &expected.state.caption, &expected.state.newsLine,
                          &expected.victory.playerName, &expected.resignation.playerName})
     *t = asUtf8(*t);
+  for (JournalEntry& e : expected.journal.entries) e.move.text = asUtf8(e.move.text);
   const std::string written = writeGame(game);
-  const Loaded loaded = readGame(written, *game.dice);
+  const Loaded loaded = readGame(written);
   if (!loaded.game) return "the saved game is refused: " + loaded.refusal;
   const Game& g = *loaded.game;
   Verdict v;
@@ -149,30 +150,46 @@ std::string brokenRoundTrip(const Game& game) {
   return v.broken();
 }
 
-std::vector<int> diceOf(const Action& a) {
-  switch (a.act) {
-    case Act::EndTurn: return {10, 20};
-    case Act::VisitCountry: return {3};
-    case Act::BattleStep: return {5, 5};
+std::vector<int> diceOf(const Move& a) {
+  switch (a.command) {
+    case Command::EndTurn: return {10, 20};
+    case Command::VisitCountry: return {3};
+    case Command::BattleStep: return {5, 5};
     default: return {};
   }
 }
 
 // Clicks that only move between windows: everything but the windows stays as it was.
-bool onlyMovesWindows(Act act) {
-  switch (act) {
-    case Act::OpenHelp: case Act::CloseHelp: case Act::OpenAbout: case Act::CloseAbout:
-    case Act::OpenHistory: case Act::CloseHistory:
-    case Act::OpenDiplomacy: case Act::CloseChooser: case Act::LeaveCountry:
-    case Act::CloseGovernment: case Act::OpenImprovement:
+bool onlyMovesWindows(Command command) {
+  switch (command) {
+    case Command::OpenHelp: case Command::CloseHelp: case Command::OpenAbout: case Command::CloseAbout:
+    case Command::OpenHistory: case Command::CloseHistory:
+    case Command::OpenDiplomacy: case Command::CloseChooser: case Command::LeaveCountry:
+    case Command::CloseGovernment: case Command::OpenImprovement:
       return true;
     default:
       return false;
   }
 }
 
+// The journal after a move that took: the one before and the move, with the dice it threw. A name
+// typed after a name takes the place of the one before: only the last counts.
+bool journalsTheMove(const Journal& before, const Move& move, const Journal& after) {
+  if (after.start != before.start || after.rolls.size() < before.rolls.size() ||
+      !std::equal(before.rolls.begin(), before.rolls.end(), after.rolls.begin()))
+    return false;
+  const bool retyped = move.command == Command::SetName && !before.entries.empty() &&
+                       before.entries.back().move.command == Command::SetName;
+  const std::size_t kept = before.entries.size() - (retyped ? 1 : 0);
+  return after.entries.size() == kept + 1 &&
+         std::equal(before.entries.begin(), before.entries.begin() + static_cast<long>(kept),
+                    after.entries.begin()) &&
+         after.entries.back().move == trimmed(move) &&
+         after.entries.back().rollsEnd == after.rolls.size();
+}
+
 // What must hold of one click: what it may change, and what it must leave alone.
-std::string brokenStep(const Game& before, const Action& a, bool done, const Game& after,
+std::string brokenStep(const Game& before, const Move& a, bool done, const Game& after,
                        const std::vector<int>& thrown) {
   Verdict v;
   if (before.quit) v.need(!done, "nothing works once the program has ended");
@@ -182,20 +199,24 @@ std::string brokenStep(const Game& before, const Action& a, bool done, const Gam
     return v.broken();
   }
   v.need(thrown == diceOf(a), "a click throws exactly the dice of its rule");
-  v.need(after.quit == (before.quit || leaves(a.act)), "the program ends exactly by leaving it");
-  if (a.act == Act::QuitFromEnding)
+  v.need(journalsTheMove(before.journal, a, after.journal),
+         "the journal takes the move and the dice it threw, and keeps all it had");
+  v.need(after.quit == (before.quit || commandInfo(a.command).leaves), "the program ends exactly by leaving it");
+  if (a.command == Command::QuitFromEnding)
     v.need(isEndingWindow(a.arg) && before.windows[a.arg].shown,
            "only the button of an ending window that is up leaves from an ending");
 
-  if (onlyMovesWindows(a.act)) {
+  if (onlyMovesWindows(a.command)) {
     Game expected = before;
     expected.windows = after.windows;
+    expected.journal = after.journal;
     v.need(after == expected, "moving between windows changes no value");
   }
-  if (a.act == Act::VisitCountry) {
+  if (a.command == Command::VisitCountry) {
     const auto c = static_cast<Country>(a.arg);
     Game expected = before;
     expected.windows = after.windows;
+    expected.journal = after.journal;
     expected.country(c).mood = after.country(c).mood;
     for (int r = 0; r < kRungCount; ++r) {
       const bool was = before.country(c).boxes[r].enabled;
@@ -209,14 +230,14 @@ std::string brokenStep(const Game& before, const Action& a, bool done, const Gam
            "a disabled flag stays disabled");
     const Window w = countryWindow(c);
     if (!before.window(w).shown && after.window(w).shown)
-      v.need(a.act == Act::VisitCountry && a.arg == index(c) && before.flagEnabled[index(c)],
+      v.need(a.command == Command::VisitCountry && a.arg == index(c) && before.flagEnabled[index(c)],
              "a country window opens only by its own flag, while the flag is enabled");
   }
   for (Front f : kFronts)
     v.need(before.state.warButtonEnabled[index(f)] || !after.state.warButtonEnabled[index(f)],
            "a conquered land stays conquered");
   v.need(after.state.conquests >= before.state.conquests, "conquests never go back");
-  if (a.act != Act::EndTurn)
+  if (a.command != Command::EndTurn)
     v.need(after.state.month == before.state.month && after.state.year == before.state.year,
            "only the end of a turn moves the calendar");
   return v.broken();
@@ -230,7 +251,7 @@ struct Tally {
   long long unifications = 0, improvements = 0, anarchies = 0, spies = 0;
   long long leftAtStart = 0, exits = 0, closedMain = 0, endedFromEnding = 0;
 
-  void count(const Game& before, const Action& a, bool done, const Game& after) {
+  void count(const Game& before, const Move& a, bool done, const Game& after) {
     ++actions;
     if (before.quit) ++afterTheEnd;
     if (!done) {
@@ -238,32 +259,32 @@ struct Tally {
       return;
     }
     const auto opened = [&](Window w) { return !before.window(w).shown && after.window(w).shown; };
-    if (a.act == Act::EndTurn) {
+    if (a.command == Command::EndTurn) {
       ++turns;
       anarchies += after.state.anarchyRoll == 1;
       spies += after.state.eventRoll == 1;
     }
     victories += opened(Window::Victory);
     if (opened(Window::Resignation))
-      ++(a.act == Act::BattleStep ? battleResignations : turnResignations);
+      ++(a.command == Command::BattleStep ? battleResignations : turnResignations);
     conquests += after.state.conquests > before.state.conquests && after.state.conquests <= 3;
     if (opened(Window::Un)) {
       ++summons;
       summonsBehindEnding +=
           after.window(Window::Victory).shown || after.window(Window::Resignation).shown;
     }
-    verdicts += a.act == Act::AcceptSummons;
-    improvements += a.act == Act::ConfirmImprovement;
+    verdicts += a.command == Command::AcceptSummons;
+    improvements += a.command == Command::ConfirmImprovement;
     for (Country c : kCountries) {
       unifications += before.flagEnabled[index(c)] && !after.flagEnabled[index(c)];
-      unions += a.act == Act::ClickTreatyBox &&
+      unions += a.command == Command::ClickTreatyBox &&
                 before.box(c, Rung::Union).value != BoxValue::Ticked &&
                 after.box(c, Rung::Union).value == BoxValue::Ticked;
     }
-    leftAtStart += a.act == Act::CancelStart;
-    exits += a.act == Act::ExitGame;
-    closedMain += a.act == Act::CloseMainWindow;
-    endedFromEnding += a.act == Act::QuitFromEnding;
+    leftAtStart += a.command == Command::CancelStart;
+    exits += a.command == Command::ExitGame;
+    closedMain += a.command == Command::CloseMainWindow;
+    endedFromEnding += a.command == Command::QuitFromEnding;
   }
 
   void print(std::ostream& out) const {
@@ -286,8 +307,8 @@ std::string playSeed(std::uint64_t seed, int actions, Tally& tally) {
   WatchedDice dice(seed);
   SeededDice choices(~seed);
   Player player(choices);
-  std::optional<Game> game;
-  std::vector<Action> clicks;
+  std::optional<Session> game;
+  std::vector<Move> clicks;
   int afterTheEnd = 0;
   int run = 0;
   for (int step = 0; step < actions; ++step) {
@@ -299,11 +320,11 @@ std::string playSeed(std::uint64_t seed, int actions, Tally& tally) {
       ++run;
       ++tally.runs;
     }
-    const Action a = game->quit ? player.anything() : player.next(*game);
+    const Move a = game->quit ? player.anything() : player.next(*game);
     clicks.push_back(a);
     const Game before = *game;
     dice.thrown.clear();
-    const bool done = perform(*game, a);
+    const bool done = apply(*game, a);
     if (before.quit) ++afterTheEnd;
     std::string broken = brokenStep(before, a, done, *game, dice.thrown);
     // Every invariant of a whole game is checked by the same validation that loading uses.
@@ -316,7 +337,7 @@ std::string playSeed(std::uint64_t seed, int actions, Tally& tally) {
       std::ostringstream out;
       out << "seed " << seed << ", run " << run << " of the program, click " << step + 1
           << ": " << broken << "\nclicks of this run:";
-      for (const Action& c : clicks) out << "\n  " << describe(c);
+      for (const Move& c : clicks) out << "\n  " << describe(c);
       return out.str();
     }
   }

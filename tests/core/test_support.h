@@ -5,7 +5,7 @@
 #include <deque>
 #include <utility>
 
-#include "core/game.h"
+#include "core/session.h"
 #include "core/shell.h"
 
 namespace valdara::test {
@@ -49,7 +49,7 @@ inline bool sameValues(const Game& actual, Game expected) {
 class GameTest : public ::testing::Test {
  protected:
   ScriptedDice dice;
-  Game game{dice};
+  Session game{dice};
 
   void SetUp() override { ASSERT_TRUE(startGame(game)); }
 

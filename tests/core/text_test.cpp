@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
+#include "play/commands.h"
 #include "save/format.h"
 #include "save/validation.h"
 #include "test_support.h"
@@ -20,13 +21,14 @@ struct MarkingTranslator final : Translator {
   std::string text(std::string_view source) const override {
     return "[en]" + std::string(source);
   }
+  std::string_view language() const override { return "en"; }
 };
 
 class TranslatedGame : public ::testing::Test {
  protected:
   ScriptedDice dice;
   MarkingTranslator english;
-  Game game{dice, english};
+  Session game{dice, english};
 };
 
 TEST(FillText, PutsEachValueInItsPlace) {
@@ -48,7 +50,7 @@ TEST(FillText, PutsEachValueInItsPlace) {
 
 TEST(SourceTexts, AreTheRussianTextsAsTheyAre) {
   ScriptedDice dice;
-  Game game(dice);
+  Session game(dice);
   EXPECT_EQ(game.playerName, "Игрок1");
   EXPECT_EQ(game.state.newsLine, kOpeningSummary);
   EXPECT_EQ(game.text("Конец хода"), "Конец хода");
@@ -105,29 +107,29 @@ TEST_F(TranslatedGame, RefusesASavedGameInTheGamesLanguageWithItsValuesFilledIn)
       {"{}", "[en]это не сохранённая игра (нет метки формата «valdara-save»)"},
       {R"({"format":"valdara-save","version":7})",
        "[en]файл записан более новой версией игры (формат версии 7), эта версия читает версии "
-       "не новее 2"},
+       "не новее 3"},
       {R"({"format":"valdara-save","version":1})", "[en]нет поля «playerName»"},
   };
   for (const auto& c : cases) {
-    const Loaded loaded = readGame(c.text, dice, english);
+    const Loaded loaded = readGame(c.text, english);
     EXPECT_FALSE(loaded.game) << c.text;
     EXPECT_EQ(loaded.refusal, c.refusal) << c.text;
   }
 }
 
-TEST_F(TranslatedGame, ALoadedGamePlaysOnInTheLanguageItWasLoadedIn) {
+TEST_F(TranslatedGame, ALoadedGameKeepsItsOwnLanguageWhateverTheRefusalsAreWordedIn) {
   ScriptedDice russianDice;
-  Game russian(russianDice);
-  ASSERT_TRUE(startGame(russian));
-  const Loaded loaded = readGame(writeGame(russian), dice, english);
-  ASSERT_TRUE(loaded.game);
-  EXPECT_EQ(loaded.game->translator, &english);
+  Session russian(russianDice);
+  ASSERT_TRUE(apply(russian, {Command::StartGame}));
+  const Loaded loaded = readGame(writeGame(russian), english);
+  ASSERT_TRUE(loaded.game) << loaded.refusal;
+  EXPECT_EQ(loaded.game->language, "ru");
   EXPECT_EQ(loaded.game->playerName, "Игрок1");  // the player's name is the player's own
 }
 
 TEST_F(TranslatedGame, ValidationNamesTheBrokenRuleInTheGamesLanguage) {
   game.state.month = 12;
-  EXPECT_EQ(validateGame(game), "[en]месяц должен быть от 1 до 11");
+  EXPECT_EQ(validateGame(game, english), "[en]месяц должен быть от 1 до 11");
 }
 
 }  // namespace

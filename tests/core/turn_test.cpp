@@ -18,7 +18,7 @@ const std::string kStable = "Ваше положение в правительс
 TEST_F(TurnTest, FirstTurnOfANewGame) {
   for (TurnKind kind : {TurnKind::Button, TurnKind::Menu}) {
     test::ScriptedDice turnDice;
-    Game fresh(turnDice);
+    Session fresh(turnDice);
     ASSERT_TRUE(startGame(fresh));
     turnDice.push(10, 5);
     turnDice.push(20, 2);

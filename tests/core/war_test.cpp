@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(BattleYears, BattleResignationTest,
 // clock before each throw would tie nearly always, and every battle would be lost.
 TEST(WarDiceTest, RealBattleDiceTieAboutOneTimeInFive) {
   RandomDice dice;
-  Game game{dice};
+  Session game{dice};
   ASSERT_TRUE(startGame(game));
   constexpr long long kPresses = 20000;
   game.state.troops = kPresses + 1;
@@ -365,7 +365,7 @@ TEST_F(SummonsTest, TwentyPointsAreTakenEvenBelowZero) {
 
 TEST(SummonsNotCalledTest, OkDoesNothingWithoutTheSummons) {
   ScriptedDice dice;
-  Game game{dice};
+  Session game{dice};
   ASSERT_TRUE(startGame(game));
   const std::string before = everything(game);
   EXPECT_FALSE(acceptSummons(game));

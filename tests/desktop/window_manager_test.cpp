@@ -458,7 +458,7 @@ void WindowManagerTest::aResumedChildWindowStandsWhereItStoodInPlay() {
     Program played;
     played.start();
     QVERIFY(QTest::qWaitForWindowExposed(played.window(Window::Main)));
-    played.controller->act([](Game& g) { return openBattle(g, Front::Estonia); });
+    played.controller->play({Command::OpenBattle, index(Front::Estonia)});
     QVERIFY(QTest::qWaitForWindowExposed(played.window(Window::BattleEstonia)));
     QVERIFY(framed(played));
     QTest::qWait(200);

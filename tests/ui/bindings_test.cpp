@@ -12,17 +12,16 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/endings.h"
 #include "core/shell.h"
 #include "core/windows.h"
-#include "diplomacy/diplomacy.h"
-#include "government/government.h"
-#include "turn/turn.h"
+#include "play/commands.h"
+#include "ui/language.h"
 #include "ui_test_support.h"
-#include "war/war.h"
 
 namespace valdara::test {
 namespace {
@@ -50,7 +49,7 @@ struct Binding {
   Input input;
   QString control;  // object name of the control or the menu item; the text typed
   QKeyCombination key;
-  std::function<bool(Game&)> rule;  // none: the input must change nothing
+  std::optional<Move> move;  // none: the input must change nothing
   std::function<void(Game&)> tweak;  // what this row needs beyond the common game
 };
 
@@ -112,67 +111,66 @@ QString describe(const Binding& b) {
 
 std::vector<Binding> bindings() {
   std::vector<Binding> rows;
-  const auto click = [&rows](Window w, const char* id, std::function<bool(Game&)> rule,
-                             std::function<void(Game&)> tweak = {}) {
-    rows.push_back({w, Input::Click, id, {}, std::move(rule), std::move(tweak)});
+  using Tweak = std::function<void(Game&)>;
+  const auto click = [&rows](Window w, const char* id, std::optional<Move> move,
+                             Tweak tweak = {}) {
+    rows.push_back({w, Input::Click, id, {}, std::move(move), std::move(tweak)});
   };
-  const auto menu = [&rows](Window w, const char* id, std::function<bool(Game&)> rule) {
-    rows.push_back({w, Input::MenuItem, id, {}, std::move(rule), {}});
+  const auto menu = [&rows](Window w, const char* id, Move move) {
+    rows.push_back({w, Input::MenuItem, id, {}, std::move(move), {}});
   };
-  const auto key = [&rows](Window w, QKeyCombination k, std::function<bool(Game&)> rule) {
-    rows.push_back({w, Input::Key, {}, k, std::move(rule), {}});
+  const auto key = [&rows](Window w, QKeyCombination k, Move move) {
+    rows.push_back({w, Input::Key, {}, k, std::move(move), {}});
   };
-  const auto closeBox = [&rows](Window w, std::function<bool(Game&)> rule = {}) {
-    rows.push_back({w, Input::CloseBox, {}, {}, std::move(rule), {}});
+  const auto closeBox = [&rows](Window w, std::optional<Move> move = {}) {
+    rows.push_back({w, Input::CloseBox, {}, {}, std::move(move), {}});
   };
-  const auto buttonTurn = [](Game& g) { return endTurn(g, TurnKind::Button); };
-  const auto menuTurn = [](Game& g) { return endTurn(g, TurnKind::Menu); };
+  const Move buttonTurn{Command::EndTurn, index(TurnKind::Button)};
+  const Move menuTurn{Command::EndTurn, index(TurnKind::Menu)};
 
-  rows.push_back({Window::Start, Input::Typing, "Ж", {},
-                  [](Game& g) { return setPlayerName(g, "Ж"); }, {}});
-  click(Window::Start, "Command1", startGame);
-  click(Window::Start, "Command2", cancelStart);
-  closeBox(Window::Start, cancelStart);
+  rows.push_back({Window::Start, Input::Typing, "Ж", {}, Move{Command::SetName, 0, 0, "Ж"}, {}});
+  click(Window::Start, "Command1", Move{Command::StartGame});
+  click(Window::Start, "Command2", Move{Command::CancelStart});
+  closeBox(Window::Start, Move{Command::CancelStart});
 
-  click(Window::Main, "Command1", openGovernment);
-  click(Window::Main, "Command2", openDiplomacy);
+  click(Window::Main, "Command1", Move{Command::OpenGovernment});
+  click(Window::Main, "Command2", Move{Command::OpenDiplomacy});
   click(Window::Main, "Command3", buttonTurn);
-  click(Window::Main, "Command6", [](Game& g) { return openBattle(g, Front::Estonia); });
-  click(Window::Main, "Command4", [](Game& g) { return openBattle(g, Front::Lithuania); });
-  click(Window::Main, "Command5", [](Game& g) { return openBattle(g, Front::Belarus); });
+  click(Window::Main, "Command6", Move{Command::OpenBattle, index(Front::Estonia)});
+  click(Window::Main, "Command4", Move{Command::OpenBattle, index(Front::Lithuania)});
+  click(Window::Main, "Command5", Move{Command::OpenBattle, index(Front::Belarus)});
   menu(Window::Main, "eturn", menuTurn);
-  menu(Window::Main, "exit", exitGame);
-  menu(Window::Main, "diplomac", openDiplomacy);
-  menu(Window::Main, "cgovern", openGovernment);
-  menu(Window::Main, "help1", openHelp);
-  menu(Window::Main, "about", openAbout);
-  menu(Window::Main, "history", openHistory);
+  menu(Window::Main, "exit", {Command::ExitGame});
+  menu(Window::Main, "diplomac", {Command::OpenDiplomacy});
+  menu(Window::Main, "cgovern", {Command::OpenGovernment});
+  menu(Window::Main, "help1", {Command::OpenHelp});
+  menu(Window::Main, "about", {Command::OpenAbout});
+  menu(Window::Main, "history", {Command::OpenHistory});
   key(Window::Main, Qt::Key_F5, menuTurn);
-  key(Window::Main, Qt::CTRL | Qt::Key_Q, exitGame);
-  key(Window::Main, Qt::Key_F6, openDiplomacy);
-  key(Window::Main, Qt::Key_F7, openGovernment);
-  key(Window::Main, Qt::Key_F1, openHelp);
-  key(Window::Main, Qt::Key_F2, openAbout);
-  key(Window::Main, Qt::Key_F8, openHistory);
-  closeBox(Window::Main, closeMainWindow);
+  key(Window::Main, Qt::CTRL | Qt::Key_Q, {Command::ExitGame});
+  key(Window::Main, Qt::Key_F6, {Command::OpenDiplomacy});
+  key(Window::Main, Qt::Key_F7, {Command::OpenGovernment});
+  key(Window::Main, Qt::Key_F1, {Command::OpenHelp});
+  key(Window::Main, Qt::Key_F2, {Command::OpenAbout});
+  key(Window::Main, Qt::Key_F8, {Command::OpenHistory});
+  closeBox(Window::Main, Move{Command::CloseMainWindow});
 
   const Form forms[] = {Form::Communism, Form::NeoNazism, Form::Monarchy, Form::Democracy};
   for (int i = 0; i < kFormCount; ++i) {
     const QByteArray id = "Command" + QByteArray::number(i + 1);
-    const Form form = forms[i];
-    click(Window::Government, id, [form](Game& g) { return pickGovernment(g, form); });
+    click(Window::Government, id, Move{Command::PickGovernment, index(forms[i])});
   }
-  click(Window::Government, "Command5", acceptGovernment);
-  click(Window::Government, "Command6", openImprovement);
-  menu(Window::Government, "close", closeGovernment);
-  key(Window::Government, Qt::Key_F3, closeGovernment);
+  click(Window::Government, "Command5", Move{Command::AcceptGovernment});
+  click(Window::Government, "Command6", Move{Command::OpenImprovement});
+  menu(Window::Government, "close", {Command::CloseGovernment});
+  key(Window::Government, Qt::Key_F3, {Command::CloseGovernment});
   closeBox(Window::Government);
 
   for (int code = 1; code <= 5; ++code) {
     const QByteArray id = "Option" + QByteArray::number(code);
-    click(Window::Improvement, id, [code](Game& g) { return chooseImprovement(g, code); });
+    click(Window::Improvement, id, Move{Command::ChooseImprovement, code});
   }
-  click(Window::Improvement, "Command1", confirmImprovement, [](Game& g) {
+  click(Window::Improvement, "Command1", Move{Command::ConfirmImprovement}, [](Game& g) {
     g.improvement.improvementChoice = 2;
     g.improvement.okEnabled = true;
   });
@@ -184,45 +182,45 @@ std::vector<Binding> bindings() {
       {"Picture8", Country::GreatBritain}, {"Picture3", Country::Russia},
       {"Picture7", Country::Usa},     {"Picture5", Country::Poland}};
   for (const auto& [flag, c] : flags)
-    click(Window::Chooser, flag, [c](Game& g) { return visitCountry(g, c); });
-  click(Window::Chooser, "Command1", closeChooser);
+    click(Window::Chooser, flag, Move{Command::VisitCountry, index(c)});
+  click(Window::Chooser, "Command1", Move{Command::CloseChooser});
   closeBox(Window::Chooser);
 
   for (Country c : kCountries) {
     const Window w = countryWindow(c);
     for (int r = 0; r < kRungCount; ++r) {
       const QByteArray id = "Check" + QByteArray::number(r + 1);
-      const auto rung = static_cast<Rung>(r);
-      if (boxAnswers(c, rung))
-        click(w, id, [c, rung](Game& g) { return clickTreatyBox(g, c, rung); });
+      if (boxAnswers(c, static_cast<Rung>(r)))
+        click(w, id, Move{Command::ClickTreatyBox, index(c), r});
       else
-        click(w, id, {});
+        click(w, id, std::nullopt);
     }
-    click(w, "Command1", [c](Game& g) { return leaveCountry(g, c); });
+    click(w, "Command1", Move{Command::LeaveCountry, index(c)});
     closeBox(w);
   }
 
   for (Front f : kFronts) {
-    click(battleWindow(f), "Command1", [f](Game& g) { return battleStep(g, f); });
+    click(battleWindow(f), "Command1", Move{Command::BattleStep, index(f)});
     closeBox(battleWindow(f));
   }
-  click(Window::Un, "Command1", acceptSummons, [](Game& g) { g.state.conquests = 3; });
+  click(Window::Un, "Command1", Move{Command::AcceptSummons},
+        [](Game& g) { g.state.conquests = 3; });
   closeBox(Window::Un);
-  click(Window::Help, "Command1", closeHelp);
+  click(Window::Help, "Command1", Move{Command::CloseHelp});
   closeBox(Window::Help);
 
-  click(Window::History, "Command1", closeHistory);
-  key(Window::History, Qt::Key_Escape, closeHistory);
+  click(Window::History, "Command1", Move{Command::CloseHistory});
+  key(Window::History, Qt::Key_Escape, {Command::CloseHistory});
   closeBox(Window::History);
-  click(Window::About, "Command1", closeAbout);
+  click(Window::About, "Command1", Move{Command::CloseAbout});
   closeBox(Window::About);
-  click(Window::Victory, "Command1", [](Game& g) { return quitFromEnding(g, Window::Victory); });
+  click(Window::Victory, "Command1", Move{Command::QuitFromEnding, index(Window::Victory)});
   closeBox(Window::Victory);
-  key(Window::Victory, Qt::Key_F8, openHistory);
+  key(Window::Victory, Qt::Key_F8, {Command::OpenHistory});
   click(Window::Resignation, "Command1",
-        [](Game& g) { return quitFromEnding(g, Window::Resignation); });
+        Move{Command::QuitFromEnding, index(Window::Resignation)});
   closeBox(Window::Resignation);
-  key(Window::Resignation, Qt::Key_F8, openHistory);
+  key(Window::Resignation, Qt::Key_F8, {Command::OpenHistory});
   return rows;
 }
 
@@ -240,6 +238,17 @@ class Bindings : public QObject {
 
  private slots:
   void initTestCase() { quietenExpectedWarnings(); }
+
+  // A command of the table that no control posts is a rule the player cannot reach. The language
+  // menu's, which remakes every window, has tests of its own (language_test).
+  void everyCommandHasAControl() {
+    for (const CommandInfo& c : commands()) {
+      if (c.command == Command::ChangeLanguage) continue;
+      bool bound = false;
+      for (const Binding& b : bindings()) bound = bound || (b.move && b.move->command == c.command);
+      QVERIFY2(bound, c.name);
+    }
+  }
 
   void everyControlCallsItsRule_data() {
     QTest::addColumn<int>("row");
@@ -262,20 +271,18 @@ class Bindings : public QObject {
     ui::GameWindow* window = p.window(b.window);
     QVERIFY2(window && window->isVisible(), "the window is not up");
 
-    Game expected = p.game();
     SameDice copyDice;
-    expected.dice = &copyDice;
+    Session expected(p.game(), copyDice, ui::gameLanguages());
     const Game before = p.game();
-    const bool works = b.rule && b.rule(expected);
-    expected.dice = before.dice;
-    if (b.rule) {
-      QVERIFY2(works, "the rule does not work in this game");
-      QVERIFY2(!(expected == before), "the rule changes nothing in this game");
+    const bool works = b.move && apply(expected, *b.move);
+    if (b.move) {
+      QVERIFY2(works, "the move does not take in this game");
+      QVERIFY2(!(expected == before), "the move changes nothing in this game");
     }
 
     send(p, b, window);
     if (QTest::currentTestFailed()) return;
-    QVERIFY2(p.game() == expected, b.rule ? "the game is not what the rule makes of it"
+    QVERIFY2(p.game() == expected, b.move ? "the game is not what the move makes of it"
                                           : "the input changed the game");
     QCOMPARE(windowDice.thrown, copyDice.thrown);
   }

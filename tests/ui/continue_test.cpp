@@ -19,6 +19,7 @@
 #include "core/windows.h"
 #include "turn/turn.h"
 #include "war/war.h"
+#include "play/commands.h"
 #include "save/autosave.h"
 #include "save/files.h"
 #include "saved_game_support.h"
@@ -72,12 +73,13 @@ class Continue : public QObject {
   }
 
   Game playedGame() {
-    Game game(dice_, valdara::ui::gameTranslator());
+    valdara::Session game(dice_, valdara::ui::gameTranslator());
     valdara::setPlayerName(game, "Анна");
     valdara::startGame(game);
     game.state.month = 7;
     game.state.points = 420;
     game.history.startPoints = game.state.points;  // the history starts from the set score
+    valdara::beginJournalHere(game);                // and so does the journal
     return game;
   }
 
@@ -113,7 +115,8 @@ class Continue : public QObject {
 
   std::optional<Game> gameIn(const QString& path) {
     valdara::Loaded loaded =
-        valdara::loadGameFile(path.toStdString(), dice_, valdara::ui::gameTranslator());
+        valdara::loadGameFile(path.toStdString(), valdara::ui::gameTranslator(),
+                              valdara::ui::gameLanguages());
     return std::move(loaded.game);
   }
 
@@ -187,8 +190,8 @@ class Continue : public QObject {
   }
 
   void fileArgumentOpensThatGame() {
-    Game game = playedGame();
-    valdara::openBattle(game, valdara::Front::Lithuania);
+    valdara::Session game(playedGame(), dice_);
+    valdara::apply(game, {valdara::Command::OpenBattle, valdara::index(valdara::Front::Lithuania)});
     const QString file = home_->path() + "/battle.valdara";
     QVERIFY(!valdara::saveGameFile(game, file.toStdString()));
     const Launched l = launch({file});
@@ -232,11 +235,12 @@ class Continue : public QObject {
   // A game that ended is still the player's to look at: --continue shows its ending window over
   // the main window, which no longer responds.
   void continueOfAnEndedGameShowsItsEnding() {
-    Game ended = playedGame();
+    valdara::Session ended(playedGame(), dice_);
     ended.state.points = ended.history.startPoints = 1500;
+    valdara::beginJournalHere(ended);
     dice_.push(10, 5);
     dice_.push(20, 2);
-    valdara::endTurn(ended, valdara::TurnKind::Button);
+    valdara::apply(ended, {valdara::Command::EndTurn, valdara::index(valdara::TurnKind::Button)});
     QVERIFY(!valdara::saveGameFile(ended, autosave().toStdString()));
     const Launched l = launch({"--continue"});
     QCOMPARE(l.message, QString());
@@ -395,14 +399,15 @@ class Continue : public QObject {
     QVERIFY(!recorded.empty());
 
     const valdara::Loaded loaded =
-        valdara::loadGameFile(autosave().toStdString(), dice_, valdara::ui::gameTranslator());
+        valdara::loadGameFile(autosave().toStdString(), valdara::ui::gameTranslator(),
+                              valdara::ui::gameLanguages());
     QVERIFY2(loaded.game, loaded.refusal.c_str());
     // The click in flight: the child's next end of turn, on its quiet dice (event 5, anarchy 2).
-    Game inFlight = recorded.back();
+    valdara::Session inFlight(recorded.back(), dice_);
     if (valdara::isUsable(inFlight, Window::Main)) {
       dice_.push(10, 5);
       dice_.push(20, 2);
-      valdara::endTurn(inFlight, valdara::TurnKind::Button);
+      valdara::apply(inFlight, {valdara::Command::EndTurn, valdara::index(valdara::TurnKind::Button)});
     }
     const bool isRecorded =
         std::find(recorded.begin(), recorded.end(), *loaded.game) != recorded.end();

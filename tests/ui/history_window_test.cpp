@@ -269,14 +269,14 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(one.lines[0], (QList<QPointF>{{0, 200}, {1, 190}}));
     QCOMPARE(one.note, QString());
     using namespace valdara;
-    c.act(openGovernment);
-    c.act([](Game& g) { return pickGovernment(g, Form::Democracy); });
-    c.act(acceptGovernment);
-    c.act([](Game& g) { return openBattle(g, Front::Estonia); });
+    c.play({Command::OpenGovernment});
+    c.play({Command::PickGovernment, index(Form::Democracy)});
+    c.play({Command::AcceptGovernment});
+    c.play({Command::OpenBattle, index(Front::Estonia)});
     for (int i = 0; i < 2; ++i) {
       p.dice.push(5, 5);
       p.dice.push(5, 1);
-      c.act([](Game& g) { return battleStep(g, Front::Estonia); });
+      c.play({Command::BattleStep, index(Front::Estonia)});
     }
     playTurns(p, 1);
     QVERIFY(p.diceSpent());

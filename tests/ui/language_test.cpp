@@ -199,9 +199,8 @@ class LanguageTest : public QObject {
     QCOMPARE(p.text(Window::Estonia, "Label8"), QString(e.repliesHeading));
     QCOMPARE(p.text(Window::Estonia, "Label9"), QString(e.noProposals));
     QVERIFY(p.diceSpent());
-    p.controller->act(
-        [](valdara::Game& g) { return valdara::leaveCountry(g, valdara::Country::Estonia); });
-    p.controller->act(valdara::openAbout);
+    p.controller->play({valdara::Command::LeaveCountry, valdara::index(valdara::Country::Estonia)});
+    p.controller->play({valdara::Command::OpenAbout});
     QCOMPARE(p.text(Window::About, "Label2"), QString(e.studio));
   }
 
@@ -220,11 +219,9 @@ class LanguageTest : public QObject {
     p.start();
     // Two turns for the history, one after a change of government: its table, its chart and
     // the breakdown have words to show.
-    p.controller->act(valdara::openGovernment);
-    p.controller->act([](valdara::Game& g) {
-      return valdara::pickGovernment(g, valdara::Form::Monarchy);
-    });
-    p.controller->act(valdara::acceptGovernment);
+    p.controller->play({valdara::Command::OpenGovernment});
+    p.controller->play({valdara::Command::PickGovernment, valdara::index(valdara::Form::Monarchy)});
+    p.controller->play({valdara::Command::AcceptGovernment});
     for (int turn = 0; turn < 2; ++turn) {
       p.dice.push(10, 2);  // riots
       p.dice.push(20, 2);
@@ -265,7 +262,7 @@ class LanguageTest : public QObject {
     const auto lookAtGovernment = [&p] {
       p.click(Window::Main, "Command1");
       QStringList texts = textsOf(p.window(Window::Main)) + textsOf(p.window(Window::Government));
-      p.controller->act(valdara::closeGovernment);
+      p.controller->play({valdara::Command::CloseGovernment});
       return texts;
     };
     const QStringList russian = lookAtGovernment();
@@ -278,10 +275,14 @@ class LanguageTest : public QObject {
     QCOMPARE(p.control<QAbstractButton>(Window::Main, "Command3")->text(), "Beigt gājienu");
     QCOMPARE(p.window(Window::Main)->menuBar()->actions().at(2)->text(), "&Palīdzība");
     QVERIFY(languageItem(p, "lv")->isChecked());
-    // Nothing of the game changed but the opening summary, untouched so far, now in Latvian.
+    // Nothing of the game changed but the opening summary, untouched so far, now in Latvian, and
+    // the language the game writes it in, which its journal notes.
     QVERIFY(p.text(Window::Main, "Label1").startsWith("Kopsavilkums: Jūs un jūsu miera"));
+    QCOMPARE(p.game().language, "lv");
     valdara::Game same = before;
     same.state.newsLine = p.game().state.newsLine;
+    same.language = p.game().language;
+    same.journal = p.game().journal;
     QVERIFY(p.game() == same);
     QCOMPARE(valdara::ui::rememberedLanguage(), Language::Latvian);
     const QStringList latvian = lookAtGovernment();

@@ -132,11 +132,11 @@ class SavedGameMenu : public QObject {
     played.start();
     auto& c = *played.controller;
     if (up == Window::BattleEstonia) {
-      c.act([](Game& g) { return valdara::openBattle(g, valdara::Front::Estonia); });
+      c.play({valdara::Command::OpenBattle, valdara::index(valdara::Front::Estonia)});
     } else {
       played.game().government.improveEnabled = true;
-      c.act(valdara::openGovernment);
-      c.act(valdara::openImprovement);
+      c.play({valdara::Command::OpenGovernment});
+      c.play({valdara::Command::OpenImprovement});
       played.click(Window::Improvement, "Option3");
     }
     QVERIFY(played.visible(up));

@@ -112,7 +112,7 @@ struct Program {
     controller->refresh();
   }
 
-  Game& game() { return controller->game(); }
+  Session& game() { return controller->gameToSetUp(); }
 
   // Every scripted roll was thrown, and no other: a test that scripts dice ends by asking this.
   bool diceSpent() const { return dice.empty() && !dice.unexpected; }
