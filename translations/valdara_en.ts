@@ -1190,6 +1190,38 @@
         <translation>only one file can be opened</translation>
     </message>
     <message>
+        <source>игра записана без журнала ходов: её не повторить</source>
+        <translation>the game was saved without a journal of moves: it cannot be played back</translation>
+    </message>
+    <message>
+        <source>Показать сохранённую игру ход за ходом, по ходу в секунду: пробел — пауза, → — следующий ход.</source>
+        <translation>Play a saved game back move by move, a move a second: Space pauses, → plays the next move.</translation>
+    </message>
+    <message>
+        <source>--replay нельзя указать вместе с --continue или файлом</source>
+        <translation>--replay cannot be given together with --continue or a file</translation>
+    </message>
+    <message>
+        <source> — повтор остановлен: ход %1 журнала в этой игре не сделать</source>
+        <translation> — playback stopped: move %1 of the journal cannot be made in this game</translation>
+    </message>
+    <message>
+        <source> — повтор окончен (ход %1 из %2), но в файле игра пришла к другому</source>
+        <translation> — playback over (move %1 of %2); the file ends otherwise</translation>
+    </message>
+    <message>
+        <source> — повтор окончен (ход %1 из %2)</source>
+        <translation> — playback over (move %1 of %2)</translation>
+    </message>
+    <message>
+        <source> — повтор на паузе: ход %1 из %2 (пробел — дальше, → — следующий ход)</source>
+        <translation> — playback paused: move %1 of %2 (Space: go on, →: next move)</translation>
+    </message>
+    <message>
+        <source> — повтор: ход %1 из %2</source>
+        <translation> — playback: move %1 of %2</translation>
+    </message>
+    <message>
         <source>--continue и файл нельзя указать вместе</source>
         <translation>--continue and a file cannot be given together</translation>
     </message>

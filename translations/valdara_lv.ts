@@ -1192,6 +1192,38 @@
         <translation>var atvērt tikai vienu datni</translation>
     </message>
     <message>
+        <source>игра записана без журнала ходов: её не повторить</source>
+        <translation>spēle saglabāta bez gājienu žurnāla: to nevar atskaņot</translation>
+    </message>
+    <message>
+        <source>Показать сохранённую игру ход за ходом, по ходу в секунду: пробел — пауза, → — следующий ход.</source>
+        <translation>Atskaņot saglabātu spēli gājienu pa gājienam, gājienu sekundē: atstarpe — pauze, → — nākamais gājiens.</translation>
+    </message>
+    <message>
+        <source>--replay нельзя указать вместе с --continue или файлом</source>
+        <translation>--replay nevar norādīt kopā ar --continue vai datni</translation>
+    </message>
+    <message>
+        <source> — повтор остановлен: ход %1 журнала в этой игре не сделать</source>
+        <translation> — atskaņošana apturēta: žurnāla gājienu %1 šajā spēlē nevar izdarīt</translation>
+    </message>
+    <message>
+        <source> — повтор окончен (ход %1 из %2), но в файле игра пришла к другому</source>
+        <translation> — atskaņošana beigusies (gājiens %1 no %2); datnē spēle beidzas citādi</translation>
+    </message>
+    <message>
+        <source> — повтор окончен (ход %1 из %2)</source>
+        <translation> — atskaņošana beigusies (gājiens %1 no %2)</translation>
+    </message>
+    <message>
+        <source> — повтор на паузе: ход %1 из %2 (пробел — дальше, → — следующий ход)</source>
+        <translation> — atskaņošana pauzē: gājiens %1 no %2 (atstarpe — turpināt, → — nākamais)</translation>
+    </message>
+    <message>
+        <source> — повтор: ход %1 из %2</source>
+        <translation> — atskaņošana: gājiens %1 no %2</translation>
+    </message>
+    <message>
         <source>--continue и файл нельзя указать вместе</source>
         <translation>--continue un datni nevar norādīt kopā</translation>
     </message>

@@ -151,7 +151,7 @@ std::optional<std::string> saveGameFile(const Game& game, const std::string& pat
 }
 
 Loaded loadGameFile(const std::string& path, const Translator& translator,
-                    const Languages& languages) {
+                    const Languages& languages, Reading reading) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error))
     return {std::nullopt,
@@ -164,7 +164,8 @@ Loaded loadGameFile(const std::string& path, const Translator& translator,
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad() || !in.is_open())
     return {std::nullopt, translator.text("файл не удалось прочитать")};
-  return readGame(text, translator, languages);
+  return reading == Reading::Game ? readGame(text, translator, languages)
+                                  : readJournalOf(text, translator, languages);
 }
 
 }  // namespace valdara

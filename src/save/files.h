@@ -25,9 +25,14 @@ void removeStaleTemporaries(const std::string& path);
 std::optional<std::string> saveGameFile(const Game& game, const std::string& path,
                                         const Translator& wording = sourceTexts());
 
+// What a file is read for: a game to play on (readGame), or a game to watch again from its
+// journal (readJournalOf).
+enum class Reading { Game, Journal };
+
 // Reads a saved game from the file; a file that is missing, unreadable, far too large or not a
 // sound saved game is refused with the reason. The file itself is never changed.
 Loaded loadGameFile(const std::string& path, const Translator& wording = sourceTexts(),
-                    const Languages& languages = sourceLanguageOnly());
+                    const Languages& languages = sourceLanguageOnly(),
+                    Reading reading = Reading::Game);
 
 }  // namespace valdara

@@ -672,14 +672,21 @@ std::string firstDifference(const Json& a, const Json& b, const std::string& pat
   return a == b ? std::string() : path;
 }
 
-// A game is what its journal makes: its start, every move played with the dice it threw. A file
-// edited by hand, or cut from another game, parts from it at a move, which the refusal names.
-void checkAgainstJournal(const Game& game, const Languages& languages) {
-  const Game& start = *game.journal.start;
+// The game a journal starts from is held to every rule a loaded game is: its moves are played on
+// it.
+void checkStart(const Game& start, const Languages& languages) {
   if (std::optional<std::string> flaw = validateGame(start))
     refuse("начало журнала — не игра: %1", {*flaw});
   if (std::optional<std::string> flaw = roomToPlay(start))
     refuse("начало журнала — не игра: %1", {*flaw});
+  if (!languages.find(start.language))
+    refuse("игра в файле ведётся на языке «%1», которого в этой игре нет", {start.language});
+}
+
+// A game is what its journal makes: its start, every move played with the dice it threw. A file
+// edited by hand, or cut from another game, parts from it at a move, which the refusal names.
+void checkAgainstJournal(const Game& game, const Languages& languages) {
+  checkStart(*game.journal.start, languages);
   Replay replay(game, languages);
   const auto named = [](std::size_t move, const Move& m) {
     return std::to_string(move + 1) + " (" + describe(m) + ")";
@@ -724,43 +731,75 @@ std::string writeGame(const Game& game) {
   return written(game).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-Loaded readGame(std::string_view text, const Translator& wording, const Languages& languages) {
-  const auto refused = [&wording](const Refusal& r) {
-    return Loaded{std::nullopt, fillText(wording.text(r.what()), r.values)};
-  };
-  if (text.empty()) return {std::nullopt, wording.text("файл пуст: в нём нет сохранённой игры")};
+namespace {
+
+// Every field of a file: the game, and its journal, which for a version before journals were
+// kept begins where the game stands. An older game kept no language: the windows give it theirs
+// with a move of its own.
+Game readFields(const Json& file) {
+  const int version = readHeader(file);
+  Fields top(file, "");
+  top.take("format");
+  top.take("version");
+  Game game;
+  readRecord(top, game, version);
+  if (version < kVersionWithJournal)
+    beginJournalHere(game);
+  else
+    readJournal(top.object("journal"), game);
+  return game;
+}
+
+// The text as JSON; or why it is none, as a clause in the wording's language.
+std::optional<std::string> parseFile(std::string_view text, const Translator& wording, Json& file) {
+  if (text.empty()) return wording.text("файл пуст: в нём нет сохранённой игры");
   // The parser takes a zero byte for the end of the text and would let what follows it pass.
   if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
-    return {std::nullopt, fillText(wording.text("файл повреждён: в нём нулевой байт (строка %1)"),
-                                   {lineOf(text, zero)})};
-  Json file;
+    return fillText(wording.text("файл повреждён: в нём нулевой байт (строка %1)"),
+                    {lineOf(text, zero)});
   try {
     GuardedBuilder builder(file);
     Json::sax_parse(text, &builder);
   } catch (const Refusal& r) {
-    return refused(r);
+    return fillText(wording.text(r.what()), r.values);
   } catch (const Json::parse_error& e) {
     if (e.byte >= text.size())
-      return {std::nullopt,
-              wording.text("файл обрывается на середине: он повреждён или записан не до конца")};
-    return {std::nullopt,
-            fillText(wording.text("файл повреждён: это не JSON (ошибка в строке %1)"),
-                     {lineOf(text, e.byte)})};
+      return wording.text("файл обрывается на середине: он повреждён или записан не до конца");
+    return fillText(wording.text("файл повреждён: это не JSON (ошибка в строке %1)"),
+                    {lineOf(text, e.byte)});
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Loaded readJournalOf(std::string_view text, const Translator& wording,
+                     const Languages& languages) {
+  Json file;
+  if (std::optional<std::string> refusal = parseFile(text, wording, file))
+    return {std::nullopt, *refusal};
+  std::optional<Game> game;
+  try {
+    if (readHeader(file) < kVersionWithJournal)
+      refuse("игра записана без журнала ходов: её не повторить");
+    game = readFields(file);
+    checkStart(*game->journal.start, languages);
+  } catch (const Refusal& r) {
+    return {std::nullopt, fillText(wording.text(r.what()), r.values)};
+  }
+  return {std::move(game), {}};
+}
+
+Loaded readGame(std::string_view text, const Translator& wording, const Languages& languages) {
+  const auto refused = [&wording](const Refusal& r) {
+    return Loaded{std::nullopt, fillText(wording.text(r.what()), r.values)};
+  };
+  Json file;
+  if (std::optional<std::string> refusal = parseFile(text, wording, file))
+    return {std::nullopt, *refusal};
   Game game;
   try {
-    const int version = readHeader(file);
-    Fields top(file, "");
-    top.take("format");
-    top.take("version");
-    readRecord(top, game, version);
-    if (version < kVersionWithJournal) {
-      // An older game kept no language; the windows give it theirs with a move of its own. Its
-      // journal begins where it stands.
-      beginJournalHere(game);
-    } else {
-      readJournal(top.object("journal"), game);
-    }
+    game = readFields(file);
     if (!languages.find(game.language))
       refuse("игра в файле ведётся на языке «%1», которого в этой игре нет", {game.language});
   } catch (const Refusal& r) {

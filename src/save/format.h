@@ -38,4 +38,10 @@ struct Loaded {
 Loaded readGame(std::string_view text, const Translator& wording = sourceTexts(),
                 const Languages& languages = sourceLanguageOnly());
 
+// Reads a saved game to watch it again: its journal, from a sound start, with the game the file
+// ends in as it stands, sound or not, so that the game of a failed test can be watched to its
+// fault. The game's journal is what counts; the file must be of a version that keeps one.
+Loaded readJournalOf(std::string_view text, const Translator& wording = sourceTexts(),
+                     const Languages& languages = sourceLanguageOnly());
+
 }  // namespace valdara

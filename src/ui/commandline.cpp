@@ -53,9 +53,18 @@ void describeOptions(QCommandLineParser& parser) {
       QStringLiteral("language"),
       translated("Язык игры на этот запуск: ru (русский), en (английский) или lv (латышский)."),
       translated("язык")));
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("replay"),
+      translated("Показать сохранённую игру ход за ходом, по ходу в секунду: пробел — пауза, "
+                 "→ — следующий ход."),
+      translated("файл")));
   parser.addPositionalArgument(translated("файл"),
                                translated("Открыть сохранённую игру (.valdara)."),
                                translated("[файл]"));
+}
+
+QString replayAlone() {
+  return translated("--replay нельзя указать вместе с --continue или файлом");
 }
 
 int mistake(const QString& what) {
@@ -100,6 +109,17 @@ std::optional<int> answerWithoutTheGame(int argc, char* argv[]) {
     return 0;
   }
   return std::nullopt;
+}
+
+std::optional<ReplayAsked> replayAsked(const QStringList& arguments) {
+  QCommandLineParser parser;
+  describeOptions(parser);
+  const bool read = parser.parse(arguments);
+  if (!parser.isSet(QStringLiteral("replay"))) return std::nullopt;
+  if (!read) return ReplayAsked{{}, mistake(parser.errorText())};
+  if (parser.isSet(QStringLiteral("continue")) || !parser.positionalArguments().isEmpty())
+    return ReplayAsked{{}, mistake(replayAlone())};
+  return ReplayAsked{parser.value(QStringLiteral("replay")), std::nullopt};
 }
 
 std::optional<int> openFromCommandLine(Controller& c, const QStringList& arguments,

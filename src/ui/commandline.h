@@ -26,6 +26,14 @@ std::optional<int> answerWithoutTheGame(int argc, char* argv[]);
 std::optional<int> openFromCommandLine(Controller& controller, const QStringList& arguments,
                                        const std::function<bool(const QString& file)>& claim = {});
 
+// What `--replay FILE` asks, when it is given: the file to watch played back, or the exit code
+// of a mistake in its use, which has been told.
+struct ReplayAsked {
+  QString file;
+  std::optional<int> exitCode;
+};
+std::optional<ReplayAsked> replayAsked(const QStringList& arguments);
+
 // Puts the game in its language before anything is shown: the one `--language ru|en|lv` names
 // for this run, else the one last chosen in the menu, else Russian. The exit code when the
 // language asked for is not one of the game's.

@@ -70,6 +70,10 @@ Controller::~Controller() {
 
 void Controller::play(const Move& move) {
   if (busy_) return;  // one move at a time, each to its end
+  if (watching_) {
+    if (commandInfo(move.command).leaves) quit_();
+    return;
+  }
   opened_ = false;
   busy_ = true;
   const bool changed = apply(game_, move);
@@ -80,7 +84,18 @@ void Controller::play(const Move& move) {
   if ((changed || followed) && changed_) changed_(game_);
 }
 
+void Controller::watch() { watching_ = true; }
+
+void Controller::show(const Game& game, const QString& status) {
+  game_.replaceRecord(game);
+  status_ = status;
+  opened_ = false;
+  refresh();
+  announceAction();
+}
+
 void Controller::replaceGame(const Game& loaded) {
+  if (watching_) return;  // a game played back stays the one on screen
   game_.replaceRecord(loaded);
   followLanguage();
   refresh();
@@ -113,6 +128,7 @@ void Controller::changeLanguage(Language language) {
 // its journal replays the summary as it was written. A game opened from a file follows as soon as
 // the main window's menu could have been used.
 bool Controller::followLanguage() {
+  if (watching_) return false;  // a game played back is written as it was
   return apply(game_, {Command::ChangeLanguage, 0, 0, languageCode(languageInUse()).toStdString()});
 }
 
@@ -274,6 +290,9 @@ void Controller::refresh() {
     return game_.window(a->id()).order < game_.window(b->id()).order;
   });
   for (GameWindow* window : opening) open(window, opener);
+  // Synced above, the main window's title is the game's; a game played back tells how far it is.
+  if (GameWindow* main = existing(Window::Main); main && !status_.isEmpty())
+    main->setWindowTitle(main->windowTitle() + status_);
   // A window that just opened has asked for the keyboard already.
   if (opening.empty()) handOverKeyboard();
 }

@@ -35,6 +35,12 @@ class Controller {
   // Plays the player's move on the game, then makes every window show it.
   void play(const Move& move);
 
+  // From now on the windows show a game played back: the player's moves change nothing, but
+  // leaving ends the program as always. `status` is told in the main window's title.
+  void watch();
+  // Shows the game, as played back so far.
+  void show(const Game& game, const QString& status);
+
   // Hears the game after every rule that changed it and after every game loaded.
   void whenChanged(std::function<void(const Game&)> changed) { changed_ = std::move(changed); }
   // Puts a loaded game in place of this one, on this game's dice, and shows it.
@@ -88,6 +94,8 @@ class Controller {
   bool busy_ = false;
   bool opened_ = false;  // whether the last refresh showed a window
   bool quitting_ = false;
+  bool watching_ = false;
+  QString status_;  // what a game played back tells in the title
 };
 
 }  // namespace valdara::ui

@@ -14,6 +14,7 @@
 #include "ui/formkit.h"
 #include "ui/gamewindow.h"
 #include "ui/onecopy.h"
+#include "ui/replayer.h"
 #include "ui/savedgames.h"
 #include "ui/language.h"
 
@@ -78,6 +79,12 @@ int runGame(int& argc, char* argv[], const std::function<void(Controller&)>& sta
   if (std::optional<int> exitCode = chooseLanguage(QApplication::arguments())) return *exitCode;
   RandomDice random;
   Dice& dice = scripted ? *scripted : random;
+  // A game played back writes nothing: it needs no autosave, and it may run beside the game.
+  if (const std::optional<ReplayAsked> replay = replayAsked(QApplication::arguments())) {
+    if (replay->exitCode) return *replay->exitCode;
+    Controller controller(dice);
+    return watchReplay(replay->file, controller);
+  }
   // Held until the very end, after the last write of the autosave.
   OneCopy copy(QFileInfo(QString::fromStdString(autosavePath())).path());
   // The controller is made first (and so gone last) for the reports the autosave sends it.

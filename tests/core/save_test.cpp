@@ -24,6 +24,7 @@
 #include "save/format.h"
 #include "save/validation.h"
 #include "play/commands.h"
+#include "play/replay.h"
 #include "soak_play.h"
 #include "test_support.h"
 #include "turn/turn.h"
@@ -407,6 +408,106 @@ TEST(SavedGame, SoundFileIsAccepted) {
   ASSERT_TRUE(loaded.game) << loaded.refusal;
   EXPECT_TRUE(loaded.game->window(Window::Estonia).shown);
   EXPECT_EQ(loaded.game->playerName, "Анна");
+}
+
+// A game is what its journal makes of its start: a file edited by hand, or pieced together from
+// two games, is refused, naming the first move at which the game and its journal part. The sound
+// file's moves: 1 the name, 2 the start, 3 a quiet turn (dice 10: 5, 20: 2), 4 diplomacy, 5 a visit
+// to Estonia (die 3: 2).
+struct Parted {
+  const char* name;
+  std::function<void(Json&)> edit;
+  const char* refusal;
+};
+
+class JournalParts : public ::testing::TestWithParam<Parted> {};
+
+TEST_P(JournalParts, FromAnEditedGameAtTheFirstMoveWhereTheyDiffer) {
+  Json file = soundGameJson();
+  GetParam().edit(file);
+  const Loaded loaded = readGame(dumped(file));
+  EXPECT_FALSE(loaded.game);
+  EXPECT_EQ(loaded.refusal, GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, JournalParts,
+    ::testing::Values(
+        Parted{"AFigureOfTheGame",
+               [](Json& j) { j["countries"]["Poland"]["attitude"] = 75; },
+               "игра расходится со своим журналом на ходе 5 (visitCountry(Estonia)): поле "
+               "«countries.Poland.attitude»"},
+        Parted{"ATurnOfTheHistoryAndTheScoreAlike",
+               [](Json& j) {
+                 j["history"]["turns"][0]["points"] = 191;
+                 j["history"]["turns"][0]["entries"][0]["points"] = -19;
+                 j["state"]["points"] = 191;
+               },
+               "игра расходится со своим журналом на ходе 3 (endTurn(Button)): в истории ходов"},
+        Parted{"ADieOfTheTurn",
+               [](Json& j) { j["journal"]["moves"][2]["dice"][0] = {10, 2}; },
+               "игра расходится со своим журналом на ходе 3 (endTurn(Button)): в истории ходов"},
+        Parted{"ADieTooFew",
+               [](Json& j) { j["journal"]["moves"][2]["dice"].erase(1); },
+               "ход 3 (endTurn(Button)) журнала в этой игре не сделать"},
+        Parted{"ADieTooMany",
+               [](Json& j) { j["journal"]["moves"][3]["dice"] = {{3, 1}}; },
+               "ход 4 (openDiplomacy()) журнала в этой игре не сделать"},
+        Parted{"AMoveThatCannotBeMade",
+               [](Json& j) { j["journal"]["moves"].push_back({{"command", "closeHelp"}}); },
+               "ход 6 (closeHelp()) журнала в этой игре не сделать"},
+        Parted{"AMoveLeftOut",
+               [](Json& j) { j["journal"]["moves"].erase(4); },
+               "игра расходится со своим журналом на ходе 4 (openDiplomacy()): поле "
+               "«countries.Estonia.mood»"},
+        Parted{"TheStart",
+               [](Json& j) { j["journal"]["start"]["countries"]["Estonia"]["attitude"] = 75; },
+               "игра расходится со своим журналом на ходе 5 (visitCountry(Estonia)): поле "
+               "«countries.Estonia.attitude»"},
+        Parted{"NoMovesAtAll",
+               [](Json& j) { j["journal"]["moves"] = Json::array(); },
+               "игра расходится со своим журналом до первого хода: поле «playerName»"},
+        Parted{"AnUnsoundStart",
+               [](Json& j) { j["journal"]["start"]["state"]["month"] = 12; },
+               "начало журнала — не игра: месяц должен быть от 1 до 11"},
+        Parted{"AnUnknownCommand",
+               [](Json& j) { j["journal"]["moves"][1]["command"] = "winGame"; },
+               "поле «journal.moves[1].command» содержит неизвестное имя"},
+        Parted{"ALanguageTheGameHasNot",
+               [](Json& j) { j["language"] = "de"; },
+               "игра в файле ведётся на языке «de», которого в этой игре нет"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The sound file, played back: the very game, journal and all, and one more move plays on it.
+TEST(SavedGame, AJournalPlaysBackToTheGameItWasWrittenWith) {
+  const Loaded loaded = readGame(dumped(soundGameJson()));
+  ASSERT_TRUE(loaded.game) << loaded.refusal;
+  Replay replay(*loaded.game, sourceLanguageOnly());
+  while (!replay.done()) ASSERT_TRUE(replay.step()) << describe(replay.nextMove());
+  EXPECT_EQ(replay.moves(), 5u);
+  EXPECT_TRUE(static_cast<const Game&>(replay.game()) == *loaded.game);
+  ScriptedDice dice;
+  Session onward(*loaded.game, dice);
+  ASSERT_TRUE(apply(onward, {Command::LeaveCountry, index(Country::Estonia)}));
+  EXPECT_EQ(readGame(writeGame(onward)).refusal, "");
+}
+
+// A game of version 2, before journals were kept, loads as it stands, its journal beginning
+// there; written again, it is a file of version 3 that loads too.
+TEST(SavedGame, SecondVersionLoadsAndItsJournalBeginsWhereItStands) {
+  Json file = soundGameJson();
+  file.erase("language");
+  file.erase("journal");
+  file["version"] = 2;
+  const Loaded loaded = readGame(dumped(file));
+  ASSERT_TRUE(loaded.game) << loaded.refusal;
+  EXPECT_EQ(loaded.game->language, "ru");
+  EXPECT_TRUE(loaded.game->journal.entries.empty());
+  Game start = *loaded.game;
+  start.journal = Journal{};
+  ASSERT_TRUE(loaded.game->journal.start);
+  EXPECT_TRUE(*loaded.game->journal.start == start);
+  EXPECT_EQ(readGame(writeGame(*loaded.game)).refusal, "");
 }
 
 // A game saved before the history was kept still loads: its history starts where it stands.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -19,6 +21,7 @@
 
 #include "../boosted_start.h"
 #include "government/government.h"
+#include "play/replay.h"
 #include "save/format.h"
 #include "save/validation.h"
 #include "soak_play.h"
@@ -301,6 +304,25 @@ struct Tally {
   }
 };
 
+// The failing game as a saved game with its journal, to be watched with `valdara --replay`; and
+// whether playing its journal back comes to the same fault.
+std::string keptForReplay(const Game& game, std::uint64_t seed) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("valdara-soak-seed-" + std::to_string(seed) +
+                                                kSaveExtension);
+  std::ofstream(file) << writeGame(game);
+  const Loaded journal = readJournalOf(writeGame(game));
+  if (!journal.game) return "the failing game was written to " + file.string() +
+                            ", but its journal cannot be played back: " + journal.refusal;
+  Replay replay(*journal.game, sourceLanguageOnly());
+  while (replay.step()) {
+  }
+  const bool same = static_cast<const Game&>(replay.game()) == game;
+  return "the failing game is in " + file.string() + "; watch it with: valdara --replay " +
+         file.string() + (same ? " (its journal, played back, comes to the very game that failed)"
+                               : " (its journal, played back, comes to another game)");
+}
+
 // One seed: a thousand clicks; when the program ends, a few more clicks on the ended game, then
 // the game is started again, as a player would.
 std::string playSeed(std::uint64_t seed, int actions, Tally& tally) {
@@ -338,6 +360,7 @@ std::string playSeed(std::uint64_t seed, int actions, Tally& tally) {
       out << "seed " << seed << ", run " << run << " of the program, click " << step + 1
           << ": " << broken << "\nclicks of this run:";
       for (const Move& c : clicks) out << "\n  " << describe(c);
+      out << "\n" << keptForReplay(*game, seed);
       return out.str();
     }
   }
