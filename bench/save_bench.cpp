@@ -8,6 +8,7 @@
 
 #include "bench/steady_game.h"
 #include "core/shell.h"
+#include "play/commands.h"
 #include "save/autosave.h"
 #include "save/files.h"
 #include "save/format.h"
@@ -18,13 +19,21 @@ namespace {
 
 using namespace valdara;
 
-// A game some years in, with a summary of a few messages.
+// A game some years in, with a summary of a few messages, played as a player plays: a democracy,
+// and every month a partner visited and the help read, so its journal holds six moves a turn.
 Game playedGame(Dice& dice) {
   Session game(dice);
-  startGame(game);
+  for (const Move& move : {Move{Command::StartGame}, Move{Command::OpenGovernment},
+                           Move{Command::PickGovernment, index(Form::Democracy)},
+                           Move{Command::AcceptGovernment}})
+    apply(game, move);
   for (int turn = 0; turn < 40; ++turn) {
-    endTurn(game, TurnKind::Button);
-    bench::keepGoing(game);
+    const int country = turn % kCountryCount;
+    for (const Move& move : {Move{Command::OpenDiplomacy}, Move{Command::VisitCountry, country},
+                             Move{Command::LeaveCountry, country}, Move{Command::OpenHelp},
+                             Move{Command::CloseHelp},
+                             Move{Command::EndTurn, index(TurnKind::Button)}})
+      apply(game, move);
   }
   return game;
 }
@@ -58,6 +67,10 @@ BENCHMARK(writeGameAsJson);
 void readGameFromJson(benchmark::State& state) {
   bench::QuietDice dice;
   const std::string text = writeGame(playedGame(dice));
+  if (const Loaded loaded = readGame(text); !loaded.game) {
+    state.SkipWithError(loaded.refusal.c_str());
+    return;
+  }
   for (auto _ : state) benchmark::DoNotOptimize(readGame(text));
 }
 BENCHMARK(readGameFromJson);
