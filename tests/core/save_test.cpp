@@ -420,6 +420,8 @@ struct Parted {
   const char* refusal;
 };
 
+void PrintTo(const Parted& p, std::ostream* out) { *out << p.name; }
+
 class JournalParts : public ::testing::TestWithParam<Parted> {};
 
 TEST_P(JournalParts, FromAnEditedGameAtTheFirstMoveWhereTheyDiffer) {
@@ -449,6 +451,9 @@ INSTANTIATE_TEST_SUITE_P(
                "игра расходится со своим журналом на ходе 3 (endTurn(Button)): в истории ходов"},
         Parted{"ADieTooFew",
                [](Json& j) { j["journal"]["moves"][2]["dice"].erase(1); },
+               "ход 3 (endTurn(Button)) журнала в этой игре не сделать"},
+        Parted{"ADieOfAnotherSize",
+               [](Json& j) { j["journal"]["moves"][2]["dice"][0] = {6, 5}; },
                "ход 3 (endTurn(Button)) журнала в этой игре не сделать"},
         Parted{"ADieTooMany",
                [](Json& j) { j["journal"]["moves"][3]["dice"] = {{3, 1}}; },
