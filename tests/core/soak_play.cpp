@@ -7,9 +7,11 @@ namespace valdara::test {
 
 namespace {
 
-// How often a player uses each command, against the other controls of its window.
+// How often a player uses each command, against the other controls of its window; a command
+// not named here is used as often as a window's lesser controls.
 constexpr std::array<int, kCommandCount> kWeights = [] {
   std::array<int, kCommandCount> w{};
+  w.fill(25);
   const auto set = [&w](Command c, int weight) { w[static_cast<int>(c)] = weight; };
   set(Command::SetName, 30);
   set(Command::StartGame, 70);
