@@ -7,8 +7,10 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace valdara::ui {
 
@@ -65,19 +67,29 @@ class LanguageTexts final : public Translator {
   const char* code_;
 };
 
+// Each translation is read when a game first asks for it, on whichever thread asks: a game in
+// Russian reads none.
 class GameLanguages final : public Languages {
  public:
-  GameLanguages() : english_(row(Language::English)), latvian_(row(Language::Latvian)) {}
   const Translator* find(std::string_view code) const override {
     if (code == row(Language::Russian).code) return &sourceTexts();
-    if (code == row(Language::English).code) return &english_;
-    if (code == row(Language::Latvian).code) return &latvian_;
+    for (Language language : {Language::English, Language::Latvian}) {
+      if (code != row(language).code) continue;
+      Loaded& loaded = loaded_[static_cast<int>(language)];
+      std::call_once(loaded.once, [&loaded, language] {
+        loaded.texts = std::make_unique<LanguageTexts>(row(language));
+      });
+      return loaded.texts.get();
+    }
     return nullptr;
   }
 
  private:
-  LanguageTexts english_;
-  LanguageTexts latvian_;
+  struct Loaded {
+    std::once_flag once;
+    std::unique_ptr<LanguageTexts> texts;
+  };
+  mutable std::array<Loaded, std::size(kLanguages)> loaded_;
 };
 
 // The settings file lives in the XDG config folder, read afresh each time, so a test can
