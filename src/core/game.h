@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -62,9 +63,6 @@ struct TreatyBox {
   bool operator==(const TreatyBox&) const = default;
 };
 
-// The government a new game starts under.
-inline constexpr const char* kRepublicName = "Республика";
-
 // What the main window shows. Values are whole numbers; texts are UTF-8.
 struct GameState {
   long long month = 1;
@@ -73,11 +71,13 @@ struct GameState {
   long long opposition = -2;
   long long approval = 100;
   long long troops = 2;
-  std::string governmentName = kRepublicName;
+  Government government = Government::Republic;
   long long stability = 0;
   long long eventRoll = 0;
   long long anarchyRoll = 0;
   long long conquests = 0;
+  // The UN summons after the third conquest has been answered; it comes once a game.
+  bool summonsAnswered = false;
   std::string newsLine;
   std::string caption = "Valdara v2.0";
   // A war button is disabled for good once its neighbour is conquered.
@@ -88,9 +88,14 @@ struct GameState {
   bool operator==(const GameState&) const = default;
 };
 
+// The government window's accept button: the design's caption while a first choice is open,
+// "Закрыть" once the choice is fixed, and another caption when anarchy opens it again. The
+// window shows the caption of the state (government/government.h); the rules read the state.
+enum class AcceptButton : std::uint8_t { FirstChoice, ChoiceFixed, ChoiceReopened };
+
 // What the government window holds: the profile every turn reads, and the choice state.
 struct GovernmentProfile {
-  std::string selectedGovernment = kRepublicName;
+  Government selectedGovernment = Government::Republic;
   long long pointsPerTurn = 0;
   long long diplomacyRating = 2;
   long long militaryRating = 2;
@@ -98,7 +103,7 @@ struct GovernmentProfile {
   long long educationRating = 2;
   long long wealthRating = 3;
   bool formButtonsEnabled = true;
-  std::string acceptCaption = "Принять выбранную форму правления";
+  AcceptButton acceptButton = AcceptButton::FirstChoice;
   bool improveEnabled = false;
 
   bool operator==(const GovernmentProfile&) const = default;
@@ -114,10 +119,18 @@ struct ImprovementState {
   bool operator==(const ImprovementState&) const = default;
 };
 
+// What a country window's status says: nothing proposed yet, or the country's answer to the
+// last treaty the rules asked it for. The words are the country's own (diplomacy/countries.h).
+enum class Reply : std::uint8_t {
+  NoneYet, FriendshipGranted, FriendshipRefused, UnionGranted, UnionRefused,
+  UnificationGranted, UnificationRefused
+};
+inline constexpr int kReplyCount = 7;
+
 struct CountryState {
   long long attitude = 0;
   long long mood = 0;
-  std::string replyText = "Предложений пока не поступало.";
+  Reply reply = Reply::NoneYet;
   std::array<TreatyBox, kRungCount> boxes{};
 
   bool operator==(const CountryState&) const = default;
@@ -138,10 +151,15 @@ struct VictoryState {
   bool operator==(const VictoryState&) const = default;
 };
 
+// The word after the years in the resignation window: the design's "год(а)", "лет" for more
+// than five years, or none after "полгода" (core/endings.h has the texts).
+enum class YearsWord : std::uint8_t { Design, Many, None };
+
 struct ResignationState {
   std::string playerName = "Киллер";
-  std::string yearsHeld = "0";   // a number, or "полгода" in the first year
-  std::string yearsWord = "год(а)";
+  long long yearsHeld = 0;
+  bool halfYear = false;  // the first year reads "полгода" in place of the number
+  YearsWord yearsWord = YearsWord::Design;
   bool yearsWordOpaque = true;
 
   bool operator==(const ResignationState&) const = default;

@@ -12,8 +12,9 @@ namespace valdara {
 // it and a later version can tell it apart. The dice are not part of it: a loaded game draws
 // fresh ones.
 inline constexpr const char* kSaveFormat = "valdara-save";
-// Version 2 adds the history of the turns; version 1 files still load, with none.
-inline constexpr int kSaveVersion = 2;
+// Version 2 adds the history of the turns; version 3 writes ids where the earlier ones wrote the
+// texts the windows showed. Version 1 and 2 files still load, converted.
+inline constexpr int kSaveVersion = 3;
 inline constexpr const char* kSaveExtension = ".valdara";
 // A saved game takes a few kilobytes; the longest name a game allows keeps it under 300 KB.
 // Anything much larger is not one of ours: it is neither read nor written.

@@ -1,15 +1,14 @@
 #include "save/validation.h"
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "core/endings.h"
 #include "core/shell.h"
 #include "core/windows.h"
+#include "diplomacy/countries.h"
 #include "diplomacy/diplomacy.h"
 #include "government/government.h"
-#include "turn/events.h"
 #include "turn/turn.h"
 #include "war/war.h"
 
@@ -116,22 +115,11 @@ void checkWar(const Game& g, Verdict& v) {
     v.need(inRange(b.ourRoll, 0, 5) && inRange(b.enemyRoll, 0, 5),
            "кубики боя показывают не от 1 до 5");
   }
-  if (g.state.conquests == 4)
-    v.need(conquered == 3, "вызов в ООН записан без трёх завоеваний");
-  else
-    v.need(g.state.conquests == conquered,
-           "число завоеваний не совпадает с завоёванными странами");
+  if (g.state.summonsAnswered) v.need(conquered == 3, "вызов в ООН записан без трёх завоеваний");
+  v.need(g.state.conquests == conquered, "число завоеваний не совпадает с завоёванными странами");
   if (g.window(Window::Un).shown)
-    v.need(g.state.conquests == 3, "окно ООН открыто не после третьего завоевания");
-}
-
-bool isYearsHeld(std::string_view text) {
-  if (text == kHalfYear) return true;
-  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  if (text.empty() || text.size() > 10) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
+    v.need(g.state.conquests == 3 && !g.state.summonsAnswered,
+           "окно ООН открыто не после третьего завоевания");
 }
 
 // The values that only ever take a few forms.
@@ -144,20 +132,13 @@ void checkValues(const Game& g, Verdict& v) {
   v.need(inRange(g.improvement.markedOption, 1, 5) &&
              inRange(g.improvement.improvementChoice, 0, 5),
          "в окне улучшения отмечен несуществующий вариант");
-  v.need(isGovernmentName(g.state.governmentName) && isGovernmentName(gv.selectedGovernment),
-         "неизвестная форма правления");
-  v.need(gv.acceptCaption == GovernmentProfile{}.acceptCaption ||
-             gv.acceptCaption == kChoiceFixedCaption || gv.acceptCaption == kChoiceReopenedCaption,
-         "неизвестная надпись на кнопке принятия правительства");
-  v.need(gv.formButtonsEnabled == (gv.acceptCaption != kChoiceFixedCaption),
+  v.need(gv.formButtonsEnabled == (gv.acceptButton != AcceptButton::ChoiceFixed),
          "кнопки правительств должны быть выключены ровно тогда, когда выбор закреплён");
   v.need(!gv.improveEnabled || g.improvement.optionsEnabled,
          "кнопка улучшения открывает окно без вариантов");
   v.need(!g.window(Window::Improvement).shown || gv.improveEnabled,
          "окно улучшения открыто при выключенной кнопке улучшения");
-  v.need(isYearsHeld(g.resignation.yearsHeld) &&
-             (g.resignation.yearsWord == ResignationState{}.yearsWord ||
-              g.resignation.yearsWord == kManyYearsWord || g.resignation.yearsWord.empty()),
+  v.need(!g.resignation.halfYear || g.resignation.yearsHeld == 0,
          "окно отставки называет срок в невозможной форме");
   for (Country c : kCountries) {
     for (Rung r : {Rung::Ceasefire, Rung::Peace})
@@ -167,6 +148,7 @@ void checkValues(const Game& g, Verdict& v) {
       v.need(inRange(static_cast<long long>(box.value), 0, 2), "флажок договора вне 0, 1 и 2");
     v.need(inRange(g.country(c).mood, g.window(countryWindow(c)).shown ? 1 : 0, 3),
            "настроение страны вне кубика от 1 до 3");
+    v.need(canReply(c, g.country(c).reply), "страна отвечает о дружбе, которой у неё нет");
   }
 }
 
@@ -178,7 +160,8 @@ void forEachNumber(const Game& g, const Use& use) {
   for (long long n : {s.month, s.year, s.points, s.opposition, s.approval, s.troops, s.stability,
                       s.eventRoll, s.anarchyRoll, s.conquests, gv.pointsPerTurn,
                       gv.diplomacyRating, gv.militaryRating, gv.happinessRating,
-                      gv.educationRating, gv.wealthRating, g.improvement.improvementChoice})
+                      gv.educationRating, gv.wealthRating, g.improvement.improvementChoice,
+                      g.resignation.yearsHeld})
     use(n);
   for (const CountryState& c : g.countries) {
     use(c.attitude);
@@ -213,7 +196,6 @@ void checkSizes(const Game& g, Verdict& v) {
   sized(g.state.newsLine);
   sized(g.victory.playerName);
   sized(g.resignation.playerName);
-  for (const CountryState& c : g.countries) sized(c.replyText);
 }
 
 // The score is where the history's last turn left it, moved only by the entries since; the date

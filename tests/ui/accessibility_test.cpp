@@ -593,7 +593,7 @@ void AccessibilityTest::theAcceptButtonSaysWhatItAccepts() {
   p.dice.push(10, 5);
   p.dice.push(20, 1);
   p.click(Window::Main, "Command3");
-  QCOMPARE(p.game().state.governmentName, "Анархия");
+  QCOMPARE(p.game().state.government, Government::Anarchy);
   QCOMPARE(acceptReads(), "Принять новую форму правления: Анархия");
   p.click(Window::Main, "Command1");
   p.click(Window::Government, "Command1");

@@ -24,12 +24,15 @@
 
 #include "../boosted_start.h"
 #include "../seeded_dice.h"
+#include "core/endings.h"
 #include "core/values.h"
 #include "diplomacy/countries.h"
+#include "government/government.h"
 #include "soak_accessibility.h"
 #include "ui/language.h"
 #include "ui_test_support.h"
 #include "war/fronts.h"
+#include "war/war.h"
 
 namespace valdara::test {
 namespace {
@@ -39,7 +42,7 @@ constexpr long long kDefaultEvents = 20000;
 QString number(long long value) { return QString::fromStdString(writeNumber(value)); }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 // A caption or name the game holds as its source text, as the windows show it in the language.
-QString shown(const std::string& source) { return ui::translated(source.c_str()); }
+QString shown(const char* source) { return ui::translated(source); }
 
 // A label and what the game says it shows.
 struct LabelOfGame {
@@ -56,14 +59,14 @@ const std::vector<LabelOfGame>& labelsOfGame() {
       {Window::Main, "Label9", [](const Game& g) { return number(g.state.opposition); }},
       {Window::Main, "Label12", [](const Game& g) { return number(g.state.approval); }},
       {Window::Main, "Label18", [](const Game& g) { return number(g.state.troops); }},
-      {Window::Main, "Label7", [](const Game& g) { return shown(g.state.governmentName); }},
+      {Window::Main, "Label7", [](const Game& g) { return shown(nameOf(g.state.government)); }},
       {Window::Main, "Label1", [](const Game& g) { return text(g.state.newsLine); }},
       {Window::Main, "Label10", [](const Game& g) { return number(g.state.stability); }},
       {Window::Main, "Label14", [](const Game& g) { return number(g.state.eventRoll); }},
       {Window::Main, "Label15", [](const Game& g) { return number(g.state.anarchyRoll); }},
-      {Window::Main, "Label19", [](const Game& g) { return number(g.state.conquests); }},
+      {Window::Main, "Label19", [](const Game& g) { return number(conquestCounter(g.state)); }},
       {Window::Government, "Label2",
-       [](const Game& g) { return shown(g.government.selectedGovernment); }},
+       [](const Game& g) { return shown(nameOf(g.government.selectedGovernment)); }},
       {Window::Government, "Label5",
        [](const Game& g) { return number(g.government.pointsPerTurn); }},
       {Window::Government, "Label7",
@@ -80,12 +83,15 @@ const std::vector<LabelOfGame>& labelsOfGame() {
        [](const Game& g) { return number(g.improvement.improvementChoice); }},
       {Window::Victory, "Label2", [](const Game& g) { return text(g.victory.playerName); }},
       {Window::Resignation, "Label2", [](const Game& g) { return text(g.resignation.playerName); }},
-      {Window::Resignation, "Label4", [](const Game& g) { return shown(g.resignation.yearsHeld); }},
+      {Window::Resignation, "Label4",
+       [](const Game& g) {
+         return g.resignation.halfYear ? shown(kHalfYear) : number(g.resignation.yearsHeld);
+       }},
       // The word takes the form its number asks for in a translation.
       {Window::Resignation, "Label5",
        [](const Game& g) {
-         const int years = static_cast<int>(readNumber(g.resignation.yearsHeld));
-         return ui::translated(g.resignation.yearsWord.c_str(), years);
+         const int years = static_cast<int>(g.resignation.yearsHeld);
+         return ui::translated(textOf(g.resignation.yearsWord), years);
        }},
   };
   return labels;
@@ -221,7 +227,7 @@ class Inspection {
     for (const char* form : {"Command1", "Command2", "Command3", "Command4"})
       enabled(Window::Government, form, g.formButtonsEnabled);
     auto* accept = p_.control<QAbstractButton>(Window::Government, "Command5");
-    same(Window::Government, "Command5", accept->text(), shown(g.acceptCaption));
+    same(Window::Government, "Command5", accept->text(), shown(captionOf(g.acceptButton)));
     enabled(Window::Government, "Command6", g.improveEnabled);
   }
 
@@ -241,7 +247,7 @@ class Inspection {
     const Window w = countryWindow(c);
     const CountryState& s = g_.country(c);
     same(w, "Label6", p_.text(w, "Label6"), number(s.attitude));
-    same(w, "Label9", p_.text(w, "Label9"), shown(s.replyText));
+    same(w, "Label9", p_.text(w, "Label9"), shown(replyText(c, s.reply)));
     same(w, "Label10", p_.text(w, "Label10"), number(s.mood));
     for (int r = 0; r < kRungCount; ++r) {
       const QByteArray id = "Check" + QByteArray::number(r + 1);
