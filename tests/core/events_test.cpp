@@ -209,6 +209,18 @@ TEST_F(SummonsTurnTest, ComesOnceAtTheFirstButtonTurnAfterTheThirdConquest) {
   EXPECT_FALSE(endTurn(game, TurnKind::Button));
 }
 
+TEST_F(SummonsTurnTest, AnAnsweredSummonsNeverComesAgain) {
+  game.state.conquests = 3;
+  quietTurnDice();
+  endTurn(game, TurnKind::Button);
+  ASSERT_TRUE(acceptSummons(game));
+  quietTurnDice();
+  endTurn(game, TurnKind::Button);
+  EXPECT_FALSE(game.window(Window::Un).shown);
+  EXPECT_TRUE(game.window(Window::Main).enabled);
+  EXPECT_EQ(game.state.conquests, 3);
+}
+
 TEST_F(SummonsTurnTest, AfterAnEndingTheVerdictLeavesTheMainWindowDisabled) {
   game.state.conquests = 3;
   game.state.points = 5000;

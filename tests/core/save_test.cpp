@@ -530,6 +530,8 @@ struct OldText {
   std::function<bool(const Game&)> holds;
 };
 
+void PrintTo(const OldText& t, std::ostream* os) { *os << t.name; }
+
 class OldTexts : public ::testing::TestWithParam<OldText> {};
 
 TEST_P(OldTexts, BecomeTheirIds) {
