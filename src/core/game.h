@@ -35,16 +35,27 @@ inline constexpr int kFormCount = 4;
 
 enum class TurnKind { Button, Menu };
 
-// Every window of the game, numbered as its object name: Window::Government is Form3.
+// Every window of the game, in the order of the form numbers of their object names ("Form3" is
+// the government window, see formNumber). Saved games name windows by these names
+// (save/format.cpp), and players' scripts and our tests find a window by its object name, so a
+// window is never renamed, removed or moved: a new one is added at the end.
 enum class Window {
-  Start = 1, Main, Government, Chooser,
+  Start, Main, Government, Chooser,
   Estonia, Lithuania, Belarus, Usa, GreatBritain, Russia,
   Victory, Resignation, About, Improvement, Ukraine, Poland,
   BattleEstonia, BattleLithuania, BattleBelarus, Un, Help,
   History  // the turn history, opened from the menu
 };
 inline constexpr int kWindowCount = 22;
+inline constexpr std::array<Window, kWindowCount> kWindows = {
+    Window::Start, Window::Main, Window::Government, Window::Chooser,
+    Window::Estonia, Window::Lithuania, Window::Belarus, Window::Usa, Window::GreatBritain,
+    Window::Russia, Window::Victory, Window::Resignation, Window::About, Window::Improvement,
+    Window::Ukraine, Window::Poland, Window::BattleEstonia, Window::BattleLithuania,
+    Window::BattleBelarus, Window::Un, Window::Help, Window::History};
 inline constexpr int index(Window w) { return static_cast<int>(w); }
+// The number of the window's object name: 3 for "Form3".
+inline constexpr int formNumber(Window w) { return index(w) + 1; }
 inline constexpr int index(Country c) { return static_cast<int>(c); }
 inline constexpr int index(Rung r) { return static_cast<int>(r); }
 inline constexpr int index(Front f) { return static_cast<int>(f); }
@@ -192,7 +203,7 @@ struct Game {
   std::array<BattleState, kFrontCount> battles;
   VictoryState victory;
   ResignationState resignation;
-  std::array<WindowState, kWindowCount + 1> windows{};  // indexed by form number; 0 unused
+  std::array<WindowState, kWindowCount> windows{};  // in the order of kWindows
   bool quit = false;
   // Every turn so far and why the score moved; the main window's points tell the last one.
   History history;

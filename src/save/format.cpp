@@ -27,8 +27,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Names in the file are the names the code uses, so a person can find each value in it.
-constexpr std::array<const char*, kWindowCount + 1> kWindowNames = {
-    "",        "Start",   "Main",         "Government",  "Chooser", "Estonia",
+constexpr std::array<const char*, kWindowCount> kWindowNames = {
+    "Start",   "Main",         "Government",  "Chooser", "Estonia",
     "Lithuania", "Belarus", "Usa",        "GreatBritain", "Russia", "Victory",
     "Resignation", "About", "Improvement", "Ukraine",    "Poland",  "BattleEstonia",
     "BattleLithuania", "BattleBelarus", "Un", "Help", "History"};
@@ -175,10 +175,10 @@ Json written(const Game& g) {
   }
   const ResignationState& r = g.resignation;
   Json windows = Json::object();
-  for (int w = 1; w <= kWindowCount; ++w)
-    windows[kWindowNames[w]] = {{"shown", g.windows[w].shown},
-                                {"enabled", g.windows[w].enabled},
-                                {"order", g.windows[w].order}};
+  for (Window w : kWindows)
+    windows[kWindowNames[index(w)]] = {{"shown", g.window(w).shown},
+                                       {"enabled", g.window(w).enabled},
+                                       {"order", g.window(w).order}};
   return {{"format", kSaveFormat},
           {"version", kSaveVersion},
           {"playerName", g.playerName},
@@ -445,12 +445,12 @@ int readOrder(Fields& window) {
 }
 
 void readWindows(Fields windows, Game& g) {
-  for (int w = 1; w <= kWindowCount; ++w) {
-    Fields window = windows.object(kWindowNames[w]);
-    g.windows[w].shown = window.flag("shown");
-    g.windows[w].enabled = window.flag("enabled");
+  for (Window w : kWindows) {
+    Fields window = windows.object(kWindowNames[index(w)]);
+    g.window(w).shown = window.flag("shown");
+    g.window(w).enabled = window.flag("enabled");
     // Files of the first games kept no stacking order: their windows stack by number.
-    if (window.json().contains("order")) g.windows[w].order = readOrder(window);
+    if (window.json().contains("order")) g.window(w).order = readOrder(window);
   }
 }
 

@@ -85,14 +85,13 @@ void checkWindows(const Game& g, Verdict& v) {
          "окно улучшения открыто без окна правительства");
   v.need(g.window(Window::Government).enabled == !shown(Window::Improvement),
          "окно правительства должно быть недоступно ровно тогда, когда открыто окно улучшения");
-  for (int w = 1; w <= kWindowCount; ++w) {
-    const auto id = static_cast<Window>(w);
+  for (Window id : kWindows) {
     const bool ending = id == Window::Victory || id == Window::Resignation;
     if (id != Window::Main && id != Window::Government && !ending)
-      v.need(g.windows[w].enabled, "недоступным бывает только главное окно и окно правительства");
+      v.need(g.window(id).enabled, "недоступным бывает только главное окно и окно правительства");
     // The history opened after the end waits over the ending windows.
-    if (ending && g.windows[w].shown)
-      v.need(g.windows[w].enabled == !shown(Window::History),
+    if (ending && g.window(id).shown)
+      v.need(g.window(id).enabled == !shown(Window::History),
              "окно конца игры недоступно ровно тогда, когда над ним открыта история");
   }
   if (shown(Window::Victory))
@@ -308,9 +307,9 @@ std::vector<Control> controlsOn(Window w) {
 bool hasWayForward(const Game& game) {
   if (game.quit) return true;  // the program has ended: there is nowhere to go
   ProbeDice dice;
-  for (int w = 1; w <= kWindowCount; ++w) {
-    if (!game.windows[w].shown) continue;
-    for (const Control& control : controlsOn(static_cast<Window>(w))) {
+  for (Window w : kWindows) {
+    if (!game.window(w).shown) continue;
+    for (const Control& control : controlsOn(w)) {
       Game trial = game;
       trial.dice = &dice;
       // A trial's news is thrown away: it need not be translated.

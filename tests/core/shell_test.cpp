@@ -103,8 +103,8 @@ TEST_F(MainWindowRules, NothingOnTheMainWindowRespondsWhileAChildIsUp) {
     ASSERT_FALSE(g.window(Window::Main).enabled);
     for (const auto& [name, rule] : kMainControls) {
       const Game before = g;
-      EXPECT_FALSE(rule(g)) << name << " responded under window " << index(child);
-      EXPECT_TRUE(g == before) << name << " changed the game under window " << index(child);
+      EXPECT_FALSE(rule(g)) << name << " responded under window " << formNumber(child);
+      EXPECT_TRUE(g == before) << name << " changed the game under window " << formNumber(child);
     }
   }
 }
@@ -157,8 +157,8 @@ TEST_P(HistoryOverTheEnd, OpensOverTheEndingWindowsOnly) {
   }
   EXPECT_TRUE(game.window(Window::History).shown);
   for (Window w : {Window::Victory, Window::Resignation}) {
-    EXPECT_EQ(game.window(w).shown, ended.window(w).shown) << index(w);
-    EXPECT_FALSE(isUsable(game, w)) << "an ending window waits under the history: " << index(w);
+    EXPECT_EQ(game.window(w).shown, ended.window(w).shown) << formNumber(w);
+    EXPECT_FALSE(isUsable(game, w)) << "an ending window waits under the history: " << formNumber(w);
   }
   EXPECT_FALSE(game.window(Window::Main).enabled);
   EXPECT_FALSE(openHistory(game));

@@ -220,7 +220,6 @@ Action Player::anything() {
   const ActInfo* a = &kActs[choices_.below(kActCount)];
   while (leaves(a->act) && !choices_.oneIn(50)) a = &kActs[choices_.below(kActCount)];
   Action action{a->act, choices_.below(choicesOf(a->arg)), choices_.below(kRungCount), {}};
-  if (a->arg == Arg::Window) action.arg += 1;  // windows are numbered from Form1
   if (a->arg == Arg::Name) action.name = name();
   return action;
 }
@@ -228,11 +227,11 @@ Action Player::anything() {
 Action Player::played(const Game& game) {
   // The window that responds draws the eye: it is three times as likely as one that does not.
   std::vector<Window> up;
-  for (int w = 1; w <= kWindowCount; ++w) {
-    const WindowState& state = game.windows[w];
+  for (Window w : kWindows) {
+    const WindowState& state = game.window(w);
     if (!state.shown) continue;
     for (int copies = state.enabled ? 3 : 1; copies > 0; --copies)
-      up.push_back(static_cast<Window>(w));
+      up.push_back(w);
   }
   if (up.empty()) return anything();
   const Window window = up[choices_.below(static_cast<int>(up.size()))];

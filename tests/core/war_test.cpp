@@ -51,8 +51,8 @@ std::string everything(const Game& g) {
   for (const BattleState& b : g.battles)
     out << "battle " << b.ourArmies << ':' << b.enemyArmies << " rolls " << b.ourRoll << ':'
         << b.enemyRoll << '\n';
-  for (int w = 1; w <= kWindowCount; ++w)
-    out << "Form" << w << ' ' << g.windows[w].shown << g.windows[w].enabled << '\n';
+  for (Window w : kWindows)
+    out << "Form" << formNumber(w) << ' ' << g.window(w).shown << g.window(w).enabled << '\n';
   for (Country c : kCountries)
     out << describe(g, c) << " flag " << g.flagEnabled[index(c)] << '\n';
   out << "resignation " << g.resignation.playerName << ' ' << g.resignation.yearsHeld << ' '

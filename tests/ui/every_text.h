@@ -36,7 +36,7 @@ class RowLanguage {
 template <class Look>
 void inEveryTextState(Program& p, Look look) {
   Game& g = p.game();
-  for (int i = 1; i <= kWindowCount; ++i) g.windows[i].shown = true;
+  for (Window w : kWindows) g.window(w).shown = true;
   p.controller->refresh();
   look();
   constexpr AcceptButton kAcceptStates[] = {AcceptButton::FirstChoice, AcceptButton::ChoiceFixed,
