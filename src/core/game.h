@@ -37,7 +37,7 @@ enum class TurnKind { Button, Menu };
 
 // Every window of the game, in the order of the form numbers of their object names ("Form3" is
 // the government window, see formNumber). Saved games name windows by these names
-// (save/format.cpp), and players' scripts and our tests find a window by its object name, so a
+// (save/format.cpp), and tests and accessibility tools find a window by its object name, so a
 // window is never renamed, removed or moved: a new one is added at the end.
 enum class Window {
   Start, Main, Government, Chooser,

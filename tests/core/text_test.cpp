@@ -107,6 +107,8 @@ TEST_F(TranslatedGame, RefusesASavedGameInTheGamesLanguageWithItsValuesFilledIn)
        "[en]файл записан более новой версией игры (формат версии 7), эта версия читает версии "
        "не новее 3"},
       {R"({"format":"valdara-save","version":1})", "[en]нет поля «playerName»"},
+      {R"({"format":"valdara-save","version":2,"state":{"governmentName":"Теократия"}})",
+       "[en]неизвестная форма правления «Теократия» в поле «state.governmentName»"},
   };
   for (const auto& c : cases) {
     const Loaded loaded = readGame(c.text, dice, english);
