@@ -1094,14 +1094,6 @@
         <translation>the improvement window marks an option that does not exist</translation>
     </message>
     <message>
-        <source>неизвестная форма правления</source>
-        <translation>unknown form of government</translation>
-    </message>
-    <message>
-        <source>неизвестная надпись на кнопке принятия правительства</source>
-        <translation>unknown caption on the button that accepts the government</translation>
-    </message>
-    <message>
         <source>кнопки правительств должны быть выключены ровно тогда, когда выбор закреплён</source>
         <translation>the government buttons must be off exactly when the choice is fixed</translation>
     </message>
@@ -1116,6 +1108,26 @@
     <message>
         <source>окно отставки называет срок в невозможной форме</source>
         <translation>the resignation window gives the term in an impossible form</translation>
+    </message>
+    <message>
+        <source>неизвестная форма правления «%1» в поле «%2»</source>
+        <translation>unknown form of government “%1” in the field “%2”</translation>
+    </message>
+    <message>
+        <source>неизвестная надпись на кнопке принятия правительства «%1» в поле «%2»</source>
+        <translation>unknown caption “%1” on the button that accepts the government, in the field “%2”</translation>
+    </message>
+    <message>
+        <source>неизвестный ответ страны «%1» в поле «%2»</source>
+        <translation>unknown reply of a country “%1” in the field “%2”</translation>
+    </message>
+    <message>
+        <source>окно отставки называет срок в невозможной форме: «%1» в поле «%2»</source>
+        <translation>the resignation window gives the term in an impossible form: “%1” in the field “%2”</translation>
+    </message>
+    <message>
+        <source>страна отвечает о дружбе, которой у неё нет</source>
+        <translation>a country replies about a friendship it does not have</translation>
     </message>
     <message>
         <source>прекращение огня и мирный договор всегда отмечены и закрыты</source>

@@ -1096,14 +1096,6 @@
         <translation>uzlabojumu logā atzīmēts neesošs variants</translation>
     </message>
     <message>
-        <source>неизвестная форма правления</source>
-        <translation>nezināma valsts iekārta</translation>
-    </message>
-    <message>
-        <source>неизвестная надпись на кнопке принятия правительства</source>
-        <translation>nezināms uzraksts uz valdības pieņemšanas pogas</translation>
-    </message>
-    <message>
         <source>кнопки правительств должны быть выключены ровно тогда, когда выбор закреплён</source>
         <translation>valdību pogām jābūt izslēgtām tieši tad, kad izvēle ir nostiprināta</translation>
     </message>
@@ -1118,6 +1110,26 @@
     <message>
         <source>окно отставки называет срок в невозможной форме</source>
         <translation>atkāpšanās logā termiņš norādīts neiespējamā veidā</translation>
+    </message>
+    <message>
+        <source>неизвестная форма правления «%1» в поле «%2»</source>
+        <translation>nezināma valsts iekārta „%1” laukā „%2”</translation>
+    </message>
+    <message>
+        <source>неизвестная надпись на кнопке принятия правительства «%1» в поле «%2»</source>
+        <translation>nezināms uzraksts „%1” uz valdības pieņemšanas pogas laukā „%2”</translation>
+    </message>
+    <message>
+        <source>неизвестный ответ страны «%1» в поле «%2»</source>
+        <translation>nezināma valsts atbilde „%1” laukā „%2”</translation>
+    </message>
+    <message>
+        <source>окно отставки называет срок в невозможной форме: «%1» в поле «%2»</source>
+        <translation>atkāpšanās logā termiņš norādīts neiespējamā veidā: „%1” laukā „%2”</translation>
+    </message>
+    <message>
+        <source>страна отвечает о дружбе, которой у неё нет</source>
+        <translation>valsts atbild par draudzību, kuras tai nav</translation>
     </message>
     <message>
         <source>прекращение огня и мирный договор всегда отмечены и закрыты</source>

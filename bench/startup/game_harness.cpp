@@ -37,22 +37,23 @@ void openAgain(ui::Controller& c) {
   c.refresh();
 }
 
-// Shows window `id` and every later one in turn, each over the main window until it is on
-// screen, then hides it again; as a player would meet them, one at a time.
-void openFrom(ui::Controller& c, int id, bool history) {
-  if (id > kWindowCount) {
+// Shows the window at `next` in kWindows and every later one in turn, each over the main window
+// until it is on screen, then hides it again; as a player would meet them, one at a time.
+void openFrom(ui::Controller& c, std::size_t next, bool history) {
+  if (next == kWindows.size()) {
     startup::report("peak", startup::peakMemoryKib());
     openAgain(c);
     return;
   }
-  if (c.game().windows[id].shown || (!history && id == index(Window::History)))
-    return openFrom(c, id + 1, history);
-  c.gameToSetUp().windows[id].shown = true;
+  const Window id = kWindows[next];
+  if (c.game().window(id).shown || (!history && id == Window::History))
+    return openFrom(c, next + 1, history);
+  c.gameToSetUp().window(id).shown = true;
   c.refresh();
-  startup::whenOnScreen(c.existing(static_cast<Window>(id)), [&c, id, history] {
-    c.gameToSetUp().windows[id].shown = false;
+  startup::whenOnScreen(c.existing(id), [&c, id, next, history] {
+    c.gameToSetUp().window(id).shown = false;
     c.refresh();
-    openFrom(c, id + 1, history);
+    openFrom(c, next + 1, history);
   });
 }
 
@@ -71,7 +72,7 @@ int main(int argc, char* argv[]) {
         ok->click();
         startup::whenOnScreen(c.existing(Window::Main), [&c, memory, butHistory] {
           startup::report("main", startup::now());
-          if (memory) openFrom(c, 1, !butHistory);
+          if (memory) openFrom(c, 0, !butHistory);
           else QCoreApplication::exit(0);
         });
       });

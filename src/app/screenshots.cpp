@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
   auto shoot = [&](Window id, const QString& name) {
     ui::GameWindow* w = c.existing(id);
     if (!w || !w->isVisible()) {
-      std::fprintf(stderr, "window %d is not up for %s\n", index(id), qPrintable(name));
+      std::fprintf(stderr, "window %d is not up for %s\n", formNumber(id), qPrintable(name));
       return;
     }
     QApplication::processEvents();
@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
     if (country == Country::Estonia) shoot(Window::Chooser, "Form4-chooser");
     c.act([country](Game& g) { return visitCountry(g, country); });
     c.act([country](Game& g) { return clickTreatyBox(g, country, Rung::Union); });
-    shoot(countryWindow(country), QStringLiteral("Form%1-country").arg(index(countryWindow(country))));
+    shoot(countryWindow(country), QStringLiteral("Form%1-country").arg(formNumber(countryWindow(country))));
     c.act([country](Game& g) { return leaveCountry(g, country); });
   }
 
@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
     c.gameToSetUp().state.troops = 3;
     c.act([front](Game& g) { return openBattle(g, front); });
     c.act([front](Game& g) { return battleStep(g, front); });
-    shoot(battleWindow(front), QStringLiteral("Form%1-battle").arg(index(battleWindow(front))));
+    shoot(battleWindow(front), QStringLiteral("Form%1-battle").arg(formNumber(battleWindow(front))));
     for (int press = 0; press < 10 && c.gameToSetUp().window(battleWindow(front)).shown; ++press)
       c.act([front](Game& g) { return battleStep(g, front); });
     if (front == kFronts[0]) shoot(Window::Main, "Form2-main-conquest-news");

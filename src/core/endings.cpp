@@ -22,18 +22,27 @@ void showResignation(Game& game, ResignationKind kind) {
   showWindow(game, Window::Resignation);
   if (kind == ResignationKind::Turn) game.window(Window::Main).enabled = false;
   r.playerName = game.playerName;
-  r.yearsHeld = writeNumber(game.state.year - kFirstYear);
+  r.yearsHeld = game.state.year - kFirstYear;
+  r.halfYear = false;
   if (kind == ResignationKind::Battle) return;
   // The word is chosen on the number just written. Nothing sets it back, so a second filling
   // in the same turn keeps what the first one chose.
-  const double years = readNumber(r.yearsHeld);
-  if (years > 5) {
-    r.yearsWord = kManyYearsWord;
-  } else if (years == 0) {
-    r.yearsHeld = kHalfYear;
-    r.yearsWord = "";
+  if (r.yearsHeld > 5) {
+    r.yearsWord = YearsWord::Many;
+  } else if (r.yearsHeld == 0) {
+    r.halfYear = true;
+    r.yearsWord = YearsWord::None;
     r.yearsWordOpaque = false;
   }
+}
+
+const char* textOf(YearsWord word) {
+  switch (word) {
+    case YearsWord::Design: return "год(а)";
+    case YearsWord::Many: return kManyYearsWord;
+    case YearsWord::None: return "";
+  }
+  return "";
 }
 
 bool quitFromEnding(Game& game, Window endingWindow) {

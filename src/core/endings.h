@@ -10,6 +10,8 @@ enum class ResignationKind { Turn, Battle };
 // What the resignation window can read after the years held, besides the design's "год(а)".
 inline constexpr const char* kHalfYear = "полгода";  // stands for 0 in the first year
 inline constexpr const char* kManyYearsWord = "лет";
+// The word after the years as the window shows it; empty for none.
+const char* textOf(YearsWord word);
 
 void showVictory(Game& game);
 void showResignation(Game& game, ResignationKind kind);

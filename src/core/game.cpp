@@ -52,7 +52,7 @@ constexpr long long kEnemyArmiesAtStart[kFrontCount] = {2, 3, 5};
 
 CountryState initialCountryState(Country country) {
   const CountryStart& start = kCountryStart[index(country)];
-  CountryState state;  // mood 0 and "Предложений пока не поступало." come with the record
+  CountryState state;  // mood 0 and no reply yet come with the record
   state.attitude = start.attitude;
   // Ceasefire and peace are in force from the start and never change.
   state.boxes[index(Rung::Ceasefire)] = kInForce;

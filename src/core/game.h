@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,16 +37,27 @@ inline constexpr int kFormCount = 4;
 
 enum class TurnKind { Button, Menu };
 
-// Every window of the game, numbered as its object name: Window::Government is Form3.
+// Every window of the game, in the order of the form numbers of their object names ("Form3" is
+// the government window, see formNumber). Saved games name windows by these names
+// (save/format.cpp), and tests and accessibility tools find a window by its object name, so a
+// window is never renamed, removed or moved: a new one is added at the end.
 enum class Window {
-  Start = 1, Main, Government, Chooser,
+  Start, Main, Government, Chooser,
   Estonia, Lithuania, Belarus, Usa, GreatBritain, Russia,
   Victory, Resignation, About, Improvement, Ukraine, Poland,
   BattleEstonia, BattleLithuania, BattleBelarus, Un, Help,
   History  // the turn history, opened from the menu
 };
 inline constexpr int kWindowCount = 22;
+inline constexpr std::array<Window, kWindowCount> kWindows = {
+    Window::Start, Window::Main, Window::Government, Window::Chooser,
+    Window::Estonia, Window::Lithuania, Window::Belarus, Window::Usa, Window::GreatBritain,
+    Window::Russia, Window::Victory, Window::Resignation, Window::About, Window::Improvement,
+    Window::Ukraine, Window::Poland, Window::BattleEstonia, Window::BattleLithuania,
+    Window::BattleBelarus, Window::Un, Window::Help, Window::History};
 inline constexpr int index(Window w) { return static_cast<int>(w); }
+// The number of the window's object name: 3 for "Form3".
+inline constexpr int formNumber(Window w) { return index(w) + 1; }
 inline constexpr int index(Country c) { return static_cast<int>(c); }
 inline constexpr int index(Rung r) { return static_cast<int>(r); }
 inline constexpr int index(Front f) { return static_cast<int>(f); }
@@ -65,9 +77,6 @@ struct TreatyBox {
   bool operator==(const TreatyBox&) const = default;
 };
 
-// The government a new game starts under.
-inline constexpr const char* kRepublicName = "Республика";
-
 // What the main window shows. Values are whole numbers; texts are UTF-8.
 struct GameState {
   long long month = 1;
@@ -76,11 +85,13 @@ struct GameState {
   long long opposition = -2;
   long long approval = 100;
   long long troops = 2;
-  std::string governmentName = kRepublicName;
+  Government government = Government::Republic;
   long long stability = 0;
   long long eventRoll = 0;
   long long anarchyRoll = 0;
   long long conquests = 0;
+  // The UN summons after the third conquest has been answered; it comes once a game.
+  bool summonsAnswered = false;
   std::string newsLine;
   std::string caption = "Valdara v2.0";
   // A war button is disabled for good once its neighbour is conquered.
@@ -91,9 +102,14 @@ struct GameState {
   bool operator==(const GameState&) const = default;
 };
 
+// The government window's accept button: the design's caption while a first choice is open,
+// "Закрыть" once the choice is fixed, and another caption when anarchy opens it again. The
+// window shows the caption of the state (government/government.h); the rules read the state.
+enum class AcceptButton : std::uint8_t { FirstChoice, ChoiceFixed, ChoiceReopened };
+
 // What the government window holds: the profile every turn reads, and the choice state.
 struct GovernmentProfile {
-  std::string selectedGovernment = kRepublicName;
+  Government selectedGovernment = Government::Republic;
   long long pointsPerTurn = 0;
   long long diplomacyRating = 2;
   long long militaryRating = 2;
@@ -101,7 +117,7 @@ struct GovernmentProfile {
   long long educationRating = 2;
   long long wealthRating = 3;
   bool formButtonsEnabled = true;
-  std::string acceptCaption = "Принять выбранную форму правления";
+  AcceptButton acceptButton = AcceptButton::FirstChoice;
   bool improveEnabled = false;
 
   bool operator==(const GovernmentProfile&) const = default;
@@ -117,10 +133,18 @@ struct ImprovementState {
   bool operator==(const ImprovementState&) const = default;
 };
 
+// What a country window's status says: nothing proposed yet, or the country's answer to the
+// last treaty the rules asked it for. The words are the country's own (diplomacy/countries.h).
+enum class Reply : std::uint8_t {
+  NoneYet, FriendshipGranted, FriendshipRefused, UnionGranted, UnionRefused,
+  UnificationGranted, UnificationRefused
+};
+inline constexpr int kReplyCount = 7;
+
 struct CountryState {
   long long attitude = 0;
   long long mood = 0;
-  std::string replyText = "Предложений пока не поступало.";
+  Reply reply = Reply::NoneYet;
   std::array<TreatyBox, kRungCount> boxes{};
 
   bool operator==(const CountryState&) const = default;
@@ -141,10 +165,15 @@ struct VictoryState {
   bool operator==(const VictoryState&) const = default;
 };
 
+// The word after the years in the resignation window: the design's "год(а)", "лет" for more
+// than five years, or none after "полгода" (core/endings.h has the texts).
+enum class YearsWord : std::uint8_t { Design, Many, None };
+
 struct ResignationState {
   std::string playerName = "Киллер";
-  std::string yearsHeld = "0";   // a number, or "полгода" in the first year
-  std::string yearsWord = "год(а)";
+  long long yearsHeld = 0;
+  bool halfYear = false;  // the first year reads "полгода" in place of the number
+  YearsWord yearsWord = YearsWord::Design;
   bool yearsWordOpaque = true;
 
   bool operator==(const ResignationState&) const = default;
@@ -193,7 +222,7 @@ struct Game {
   std::array<BattleState, kFrontCount> battles;
   VictoryState victory;
   ResignationState resignation;
-  std::array<WindowState, kWindowCount + 1> windows{};  // indexed by form number; 0 unused
+  std::array<WindowState, kWindowCount> windows{};  // in the order of kWindows
   bool quit = false;
   // Every turn so far and why the score moved; the main window's points tell the last one.
   History history;

@@ -15,6 +15,8 @@ std::span<const char* const> idNames(Rung);
 std::span<const char* const> idNames(Front);
 std::span<const char* const> idNames(Form);
 std::span<const char* const> idNames(TurnKind);
+std::span<const char* const> idNames(Window);
+std::span<const char* const> idNames(Government);
 
 template <class Id>
 std::string_view idOf(Id id) {

@@ -121,8 +121,7 @@ constexpr Window kEndingWindows[] = {Window::Victory, Window::Resignation};
 // windows while they are all that is up, and they wait beneath it.
 bool onlyEndingsAreUp(const Game& game) {
   if (!isEndingUp(game)) return false;
-  for (int i = 0; i < kWindowCount; ++i) {
-    const Window w = static_cast<Window>(i + 1);
+  for (Window w : kWindows) {
     const WindowState& state = game.window(w);
     const bool ending = w == Window::Victory || w == Window::Resignation;
     if (state.shown && w != Window::Main && (!ending || !state.enabled)) return false;

@@ -18,7 +18,7 @@ namespace {
 
 // The same order with the numbers 1, 2, 3...; windows never shown keep 0.
 void numberOrdersAgain(Game& game) {
-  std::array<WindowState*, kWindowCount + 1> byOrder;
+  std::array<WindowState*, kWindowCount> byOrder;
   for (std::size_t i = 0; i < byOrder.size(); ++i) byOrder[i] = &game.windows[i];
   std::stable_sort(byOrder.begin(), byOrder.end(),
                    [](const WindowState* a, const WindowState* b) { return a->order < b->order; });

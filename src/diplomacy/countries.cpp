@@ -146,6 +146,25 @@ const char* boxCaption(Country country, Rung rung) {
   return "";
 }
 
+const char* replyText(Country country, Reply reply) {
+  const CountryInfo& info = countryInfo(country);
+  switch (reply) {
+    case Reply::NoneYet: return kNoProposalsYet;
+    case Reply::FriendshipGranted: return info.friendship ? info.friendship->grantedReply : "";
+    case Reply::FriendshipRefused: return kFriendshipRefusal;
+    case Reply::UnionGranted: return info.unionLevel.grantedReply;
+    case Reply::UnionRefused: return info.unionLevel.refusal;
+    case Reply::UnificationGranted: return info.unification.grantedReply;
+    case Reply::UnificationRefused: return info.unification.refusal;
+  }
+  return "";
+}
+
+bool canReply(Country country, Reply reply) {
+  const bool friendship = reply == Reply::FriendshipGranted || reply == Reply::FriendshipRefused;
+  return !friendship || hasRule(country, Rung::Friendship);
+}
+
 bool hasRule(Country country, Rung rung) {
   switch (rung) {
     case Rung::Ceasefire:

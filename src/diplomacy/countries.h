@@ -12,6 +12,7 @@ inline constexpr const char* kPeaceCaption = "Мирный договор";
 inline constexpr const char* kFriendshipCaption = "Дружба";
 inline constexpr const char* kFriendshipMessage = " Да здравствует республика!";
 inline constexpr const char* kFriendshipRefusal = "Мы вас не любим!";
+inline constexpr const char* kNoProposalsYet = "Предложений пока не поступало.";
 
 // The friendship rule of a country: granted from the threshold on.
 struct FriendshipTerms {
@@ -63,6 +64,12 @@ const CountryInfo& countryInfo(Country country);
 
 // The caption of a treaty box of a country window.
 const char* boxCaption(Country country, Rung rung);
+
+// The words of a country's reply, as its window shows them (in Russian); a friendship reply
+// of a country without friendship terms has none.
+const char* replyText(Country country, Reply reply);
+// Whether the country's rules can ever give the reply.
+bool canReply(Country country, Reply reply);
 
 // Whether a treaty box has a rule: ceasefire and peace never do, friendship where the
 // country has friendship terms, union-level and unification always.

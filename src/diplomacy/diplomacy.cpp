@@ -18,12 +18,12 @@ void friendshipRule(Session& game, Country country) {
     addPoints(game, Cause::TreatyGranted, terms.points, index(country), index(Rung::Friendship));
     appendNewsPlain(game, kFriendshipMessage);
     c.attitude += terms.attitudeGain;
-    c.replyText = terms.grantedReply;
+    c.reply = Reply::FriendshipGranted;
     game.box(country, Rung::Friendship).enabled = false;
     setTreatyBox(game, country, Rung::Friendship, BoxValue::Ticked);
   } else {
     recordHappening(game, Cause::TreatyRefused, index(country), index(Rung::Friendship));
-    c.replyText = kFriendshipRefusal;
+    c.reply = Reply::FriendshipRefused;
     game.box(country, Rung::Friendship).enabled = true;
     setTreatyBox(game, country, Rung::Friendship, BoxValue::Unticked);
   }
@@ -41,13 +41,13 @@ void unionRule(Session& game, Country country) {
     addPoints(game, Cause::TreatyGranted, terms.points, index(country), index(Rung::Union));
     appendNewsPlain(game, terms.message);
     game.box(country, Rung::Union).enabled = false;
-    c.replyText = terms.grantedReply;
+    c.reply = Reply::UnionGranted;
     if (info.otherBloc) game.box(*info.otherBloc, Rung::Union).enabled = false;
     game.state.opposition += 2;
   } else {
     setTreatyBox(game, country, Rung::Union, BoxValue::Unticked);
     recordHappening(game, Cause::TreatyRefused, index(country), index(Rung::Union));
-    c.replyText = terms.refusal;
+    c.reply = Reply::UnionRefused;
     game.state.opposition -= 1;
   }
 }
@@ -64,14 +64,14 @@ void unificationRule(Session& game, Country country) {
               index(Rung::Unification));
     appendNewsPlain(game, terms.message);
     game.box(country, Rung::Union).enabled = false;
-    c.replyText = terms.grantedReply;
+    c.reply = Reply::UnificationGranted;
     game.flagEnabled[index(country)] = false;
     setTreatyBox(game, country, Rung::Union, BoxValue::Ticked);
     game.state.opposition += 2;
   } else {
     setTreatyBox(game, country, Rung::Unification, BoxValue::Unticked);
     recordHappening(game, Cause::TreatyRefused, index(country), index(Rung::Unification));
-    c.replyText = terms.refusal;
+    c.reply = Reply::UnificationRefused;
     game.state.opposition -= 1;
   }
 }

@@ -24,6 +24,8 @@ constexpr std::array<FormProfile, kFormCount> kProfiles = {{
     {"Демократия", 0, 5, 1, 2, 5, 5},
 }};
 constexpr FormProfile kAnarchy{"Анархия", 1, 0, 0, 5, 1, 1};
+// The government a new game starts under.
+constexpr const char* kRepublicName = "Республика";
 
 // The ratings the improvement options raise, Option1 to Option5.
 constexpr std::array<long long GovernmentProfile::*, 5> kImprovableRatings = {
@@ -55,14 +57,23 @@ const char* nameOf(Government government) {
   return kRepublicName;
 }
 
-Government governmentNamed(std::string_view name) {
-  for (int i = 0; i < kGovernmentCount; ++i)
-    if (name == nameOf(static_cast<Government>(i))) return static_cast<Government>(i);
+Government governmentOf(Form form) {
+  switch (form) {
+    case Form::Communism: return Government::Communism;
+    case Form::NeoNazism: return Government::NeoNazism;
+    case Form::Monarchy: return Government::Monarchy;
+    case Form::Democracy: return Government::Democracy;
+  }
   return Government::Republic;
 }
 
-bool isGovernmentName(std::string_view name) {
-  return name == kRepublicName || governmentNamed(name) != Government::Republic;
+const char* captionOf(AcceptButton state) {
+  switch (state) {
+    case AcceptButton::FirstChoice: return "Принять выбранную форму правления";
+    case AcceptButton::ChoiceFixed: return "Закрыть";
+    case AcceptButton::ChoiceReopened: return "Принять новую форму правления";
+  }
+  return "";
 }
 
 void setProfileNumbers(GovernmentProfile& g, const FormProfile& row) {
@@ -88,7 +99,7 @@ bool openGovernment(Game& game) {
 bool pickGovernment(Game& game, Form form) {
   if (!isUsable(game, Window::Government) || !game.government.formButtonsEnabled) return false;
   const FormProfile& row = formProfile(form);
-  game.government.selectedGovernment = row.name;
+  game.government.selectedGovernment = governmentOf(form);
   setProfileNumbers(game.government, row);
   game.state.logo = form;
   return true;
@@ -100,15 +111,16 @@ bool acceptGovernment(Session& game) {
   GovernmentProfile& g = game.government;
   closeChild(game, Window::Government);
   // Pressing "Закрыть" on a fixed choice gives the cost back first, so it changes nothing.
-  const bool wasFixed = g.acceptCaption == kChoiceFixedCaption;
+  const bool wasFixed = g.acceptButton == AcceptButton::ChoiceFixed;
   g.formButtonsEnabled = false;
-  g.acceptCaption = kChoiceFixedCaption;
+  g.acceptButton = AcceptButton::ChoiceFixed;
   g.improveEnabled = false;
-  s.governmentName = g.selectedGovernment;
+  s.government = g.selectedGovernment;
   if (!wasFixed)
     addPoints(game, Cause::GovernmentAccepted, -kChangeCost,
-              static_cast<int>(governmentNamed(g.selectedGovernment)));
-  s.newsLine = game.text("Смена правительства на:") + game.text(g.selectedGovernment) + ".";
+              static_cast<int>(g.selectedGovernment));
+  s.newsLine =
+      game.text("Смена правительства на:") + game.text(nameOf(g.selectedGovernment)) + ".";
   s.troops = g.militaryRating;
   return true;
 }

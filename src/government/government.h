@@ -21,15 +21,13 @@ const FormProfile& formProfile(Form form);
 // What anarchy puts in place of the government.
 const FormProfile& anarchyProfile();
 
-// The government a name on the main window stands for; the Republic for any other text.
-Government governmentNamed(std::string_view name);
-bool isGovernmentName(std::string_view name);
-// The name the main window shows for it.
+// The name the main window and the government window show for it.
 const char* nameOf(Government government);
+// The government a chosen form puts in place.
+Government governmentOf(Form form);
 
-// The accept button reads this once the choice is fixed; its other captions are the design's
-// and the one anarchy writes.
-inline constexpr const char* kChoiceFixedCaption = "Закрыть";
+// The caption the accept button shows in each of its states.
+const char* captionOf(AcceptButton state);
 // Puts the six numbers of a row into force (the name is the caller's business).
 void setProfileNumbers(GovernmentProfile& profile, const FormProfile& row);
 

@@ -105,7 +105,7 @@ bool fits(Argument argument, const Move& m) {
     case Argument::Country: return below(m.arg, kCountryCount);
     case Argument::CountryRung: return below(m.arg, kCountryCount) && below(m.rung, kRungCount);
     case Argument::Front: return below(m.arg, kFrontCount);
-    case Argument::Ending: return below(m.arg, kWindowCount + 1);
+    case Argument::Ending: return below(m.arg, kWindowCount);
     case Argument::None:
     case Argument::Name:
     case Argument::Option:
@@ -265,7 +265,7 @@ std::vector<Move> movesOn(Window window) {
           each(c.command, c.argument == Argument::Front ? kFrontCount : kCountryCount);
           break;
         }
-        for (int arg = 0; arg <= kWindowCount; ++arg) {
+        for (int arg = 0; arg < kWindowCount; ++arg) {
           Move move{c.command, arg, 0, {}};
           if (!fits(c.argument, move) || windowOf(move) != window) continue;
           for (int rung = 0; rung < (c.argument == Argument::CountryRung ? kRungCount : 1); ++rung)
@@ -294,7 +294,7 @@ std::string describe(const Move& m) {
       return name + "(" + named<Country>(m.arg, kCountryCount) + ", " +
              named<Rung>(m.rung, kRungCount) + ")";
     case Argument::Front: return name + "(" + named<Front>(m.arg, kFrontCount) + ")";
-    case Argument::Ending: return name + "(Form" + std::to_string(m.arg) + ")";
+    case Argument::Ending: return name + "(" + named<Window>(m.arg, kWindowCount) + ")";
   }
   return name;
 }

@@ -20,7 +20,7 @@ enum class Argument : std::uint8_t {
   Country,      // a partner, on its own window
   CountryRung,  // a treaty box of a partner's window
   Front,        // a battle, on its own window
-  Ending,       // the window of an ending, by its form number
+  Ending,       // the window of an ending
   Language,     // a language's code
 };
 

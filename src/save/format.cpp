@@ -5,14 +5,19 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/endings.h"
 #include "core/ids.h"
 #include "core/windows.h"
+#include "diplomacy/countries.h"
+#include "government/government.h"
 #include "play/commands.h"
 #include "play/replay.h"
 #include "save/validation.h"
@@ -25,17 +30,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Names in the file are the names the code uses, so a person can find each value in it.
-constexpr std::array<const char*, kWindowCount + 1> kWindowNames = {
-    "",        "Start",   "Main",         "Government",  "Chooser", "Estonia",
-    "Lithuania", "Belarus", "Usa",        "GreatBritain", "Russia", "Victory",
-    "Resignation", "About", "Improvement", "Ukraine",    "Poland",  "BattleEstonia",
-    "BattleLithuania", "BattleBelarus", "Un", "Help", "History"};
+const std::span<const char* const> kWindowNames = idNames(Window{});
 const std::span<const char* const> kCountryNames = idNames(Country{});
 const std::span<const char* const> kRungNames = idNames(Rung{});
 const std::span<const char* const> kFrontNames = idNames(Front{});
 const std::span<const char* const> kFormNames = idNames(Form{});
-constexpr std::array<const char*, kGovernmentCount> kGovernmentNames = {
-    "Republic", "Communism", "NeoNazism", "Monarchy", "Democracy", "Anarchy"};
+const std::span<const char* const> kGovernmentNames = idNames(Government{});
 constexpr std::array<const char*, kCauseCount> kCauseNames = {
     "Base", "Ratings", "Opposition", "SpyCaught", "Riots", "UnPraise", "Purge",
     "VisitToBelarus", "Anarchy", "Income", "GovernmentAccepted", "Improvement",
@@ -44,6 +44,12 @@ constexpr std::array<const char*, 5> kRatingNames = {"diplomacy", "military", "h
                                                      "education", "wealth"};
 constexpr std::array<const char*, 4> kEndingNames = {"victory", "resignation", "unSummons",
                                                      "lastYear"};
+constexpr std::array<const char*, 3> kAcceptButtonNames = {"FirstChoice", "ChoiceFixed",
+                                                           "ChoiceReopened"};
+constexpr std::array<const char*, kReplyCount> kReplyNames = {
+    "NoneYet", "FriendshipGranted", "FriendshipRefused", "UnionGranted", "UnionRefused",
+    "UnificationGranted", "UnificationRefused"};
+constexpr std::array<const char*, 3> kYearsWordNames = {"Design", "Many", "None"};
 // Version 1 was written before the game kept its history, version 2 before its journal.
 constexpr int kVersionWithoutHistory = 1;
 constexpr int kVersionWithJournal = 3;
@@ -119,17 +125,18 @@ Json record(const Game& g) {
                 {"opposition", s.opposition},
                 {"approval", s.approval},
                 {"troops", s.troops},
-                {"governmentName", s.governmentName},
+                {"government", kGovernmentNames[static_cast<int>(s.government)]},
                 {"stability", s.stability},
                 {"eventRoll", s.eventRoll},
                 {"anarchyRoll", s.anarchyRoll},
                 {"conquests", s.conquests},
+                {"summonsAnswered", s.summonsAnswered},
                 {"newsLine", s.newsLine},
                 {"caption", s.caption},
                 {"warButtonEnabled", wars},
                 {"logo", s.logo ? Json(kFormNames[index(*s.logo)]) : Json(nullptr)}};
   const GovernmentProfile& gv = g.government;
-  Json government = {{"selectedGovernment", gv.selectedGovernment},
+  Json government = {{"selectedGovernment", kGovernmentNames[static_cast<int>(gv.selectedGovernment)]},
                      {"pointsPerTurn", gv.pointsPerTurn},
                      {"diplomacyRating", gv.diplomacyRating},
                      {"militaryRating", gv.militaryRating},
@@ -137,7 +144,7 @@ Json record(const Game& g) {
                      {"educationRating", gv.educationRating},
                      {"wealthRating", gv.wealthRating},
                      {"formButtonsEnabled", gv.formButtonsEnabled},
-                     {"acceptCaption", gv.acceptCaption},
+                     {"acceptButton", kAcceptButtonNames[static_cast<int>(gv.acceptButton)]},
                      {"improveEnabled", gv.improveEnabled}};
   const ImprovementState& im = g.improvement;
   Json improvement = {{"improvementChoice", im.improvementChoice},
@@ -151,7 +158,7 @@ Json record(const Game& g) {
     for (int r = 0; r < kRungCount; ++r) boxes[kRungNames[r]] = written(cs.boxes[r]);
     countries[kCountryNames[index(c)]] = {{"attitude", cs.attitude},
                                           {"mood", cs.mood},
-                                          {"replyText", cs.replyText},
+                                          {"reply", kReplyNames[static_cast<int>(cs.reply)]},
                                           {"flagEnabled", g.flagEnabled[index(c)]},
                                           {"boxes", boxes}};
   }
@@ -165,10 +172,10 @@ Json record(const Game& g) {
   }
   const ResignationState& r = g.resignation;
   Json windows = Json::object();
-  for (int w = 1; w <= kWindowCount; ++w)
-    windows[kWindowNames[w]] = {{"shown", g.windows[w].shown},
-                                {"enabled", g.windows[w].enabled},
-                                {"order", g.windows[w].order}};
+  for (Window w : kWindows)
+    windows[kWindowNames[index(w)]] = {{"shown", g.window(w).shown},
+                                       {"enabled", g.window(w).enabled},
+                                       {"order", g.window(w).order}};
   return {{"playerName", g.playerName},
           {"state", state},
           {"government", government},
@@ -179,7 +186,8 @@ Json record(const Game& g) {
           {"resignation",
            {{"playerName", r.playerName},
             {"yearsHeld", r.yearsHeld},
-            {"yearsWord", r.yearsWord},
+            {"halfYear", r.halfYear},
+            {"yearsWord", kYearsWordNames[static_cast<int>(r.yearsWord)]},
             {"yearsWordOpaque", r.yearsWordOpaque}}},
           {"windows", windows},
           {"history", written(g.history)},
@@ -395,11 +403,12 @@ void readState(Fields s, GameState& state) {
   state.opposition = s.number("opposition");
   state.approval = s.number("approval");
   state.troops = s.number("troops");
-  state.governmentName = s.text("governmentName");
+  state.government = static_cast<Government>(s.oneOf("government", kGovernmentNames));
   state.stability = s.number("stability");
   state.eventRoll = s.number("eventRoll");
   state.anarchyRoll = s.number("anarchyRoll");
   state.conquests = s.number("conquests");
+  state.summonsAnswered = s.flag("summonsAnswered");
   state.newsLine = s.text("newsLine");
   state.caption = s.text("caption");
   Fields wars = s.object("warButtonEnabled");
@@ -413,7 +422,7 @@ void readState(Fields s, GameState& state) {
 }
 
 void readGovernment(Fields g, GovernmentProfile& gv) {
-  gv.selectedGovernment = g.text("selectedGovernment");
+  gv.selectedGovernment = static_cast<Government>(g.oneOf("selectedGovernment", kGovernmentNames));
   gv.pointsPerTurn = g.number("pointsPerTurn");
   gv.diplomacyRating = g.number("diplomacyRating");
   gv.militaryRating = g.number("militaryRating");
@@ -421,7 +430,7 @@ void readGovernment(Fields g, GovernmentProfile& gv) {
   gv.educationRating = g.number("educationRating");
   gv.wealthRating = g.number("wealthRating");
   gv.formButtonsEnabled = g.flag("formButtonsEnabled");
-  gv.acceptCaption = g.text("acceptCaption");
+  gv.acceptButton = static_cast<AcceptButton>(g.oneOf("acceptButton", kAcceptButtonNames));
   gv.improveEnabled = g.flag("improveEnabled");
 }
 
@@ -440,7 +449,7 @@ void readCountries(Fields countries, Game& g) {
     CountryState& cs = g.country(c);
     cs.attitude = country.number("attitude");
     cs.mood = country.number("mood");
-    cs.replyText = country.text("replyText");
+    cs.reply = static_cast<Reply>(country.oneOf("reply", kReplyNames));
     g.flagEnabled[index(c)] = country.flag("flagEnabled");
     Fields boxes = country.object("boxes");
     for (int r = 0; r < kRungCount; ++r) cs.boxes[r] = readBox(boxes.object(kRungNames[r]));
@@ -462,8 +471,9 @@ void readEndings(Fields& file, Game& g) {
   g.victory.playerName = file.object("victory").text("playerName");
   Fields r = file.object("resignation");
   g.resignation.playerName = r.text("playerName");
-  g.resignation.yearsHeld = r.text("yearsHeld");
-  g.resignation.yearsWord = r.text("yearsWord");
+  g.resignation.yearsHeld = r.number("yearsHeld");
+  g.resignation.halfYear = r.flag("halfYear");
+  g.resignation.yearsWord = static_cast<YearsWord>(r.oneOf("yearsWord", kYearsWordNames));
   g.resignation.yearsWordOpaque = r.flag("yearsWordOpaque");
 }
 
@@ -474,15 +484,13 @@ int readOrder(Fields& window) {
   return static_cast<int>(order);
 }
 
-void readWindows(Fields windows, Game& g, int version) {
-  for (int w = 1; w <= kWindowCount; ++w) {
-    // Version 1 was written before the history window existed: it stays hidden.
-    if (version == kVersionWithoutHistory && static_cast<Window>(w) == Window::History) continue;
-    Fields window = windows.object(kWindowNames[w]);
-    g.windows[w].shown = window.flag("shown");
-    g.windows[w].enabled = window.flag("enabled");
+void readWindows(Fields windows, Game& g) {
+  for (Window w : kWindows) {
+    Fields window = windows.object(kWindowNames[index(w)]);
+    g.window(w).shown = window.flag("shown");
+    g.window(w).enabled = window.flag("enabled");
     // Files of the first games kept no stacking order: their windows stack by number.
-    if (window.json().contains("order")) g.windows[w].order = readOrder(window);
+    if (window.json().contains("order")) g.window(w).order = readOrder(window);
   }
 }
 
@@ -565,12 +573,13 @@ int readHeader(const Json& file) {
            "не новее %2",
            {std::to_string(version.get<unsigned long long>()), std::to_string(kSaveVersion)});
   const long long number = version.get<long long>();
-  if (number < kVersionWithoutHistory) refuse("неизвестная версия формата файла");
+  if (number < kVersionWithoutHistory || number > kSaveVersion)
+    refuse("неизвестная версия формата файла");
   return static_cast<int>(number);
 }
 
 // The fields of a record, as every version has them.
-void readRecord(Fields& top, Game& game, int version) {
+void readRecord(Fields& top, Game& game) {
   game.playerName = top.text("playerName");
   readState(top.object("state"), game.state);
   readGovernment(top.object("government"), game.government);
@@ -578,13 +587,9 @@ void readRecord(Fields& top, Game& game, int version) {
   readCountries(top.object("countries"), game);
   readBattles(top.object("battles"), game);
   readEndings(top, game);
-  readWindows(top.object("windows"), game, version);
-  // A game saved before the history was kept starts its history where it stands.
-  if (version == kVersionWithoutHistory)
-    game.history = History{.startPoints = game.state.points};
-  else
-    readHistory(top.object("history"), game.history);
-  if (version >= kVersionWithJournal) game.language = top.text("language");
+  readWindows(top.object("windows"), game);
+  readHistory(top.object("history"), game.history);
+  game.language = top.text("language");
 }
 
 template <class Id>
@@ -636,7 +641,7 @@ void readDice(const Json& list, const std::string& where, std::vector<Roll>& rol
 void readJournal(Fields journal, Game& game) {
   Fields startFields = journal.object("start");
   Game start;
-  readRecord(startFields, start, kSaveVersion);
+  readRecord(startFields, start);
   start.journal = Journal{};
   Journal& j = game.journal;
   j = Journal{std::make_shared<const Game>(std::move(start)), {}, {}};
@@ -719,34 +724,151 @@ void checkAgainstJournal(const Game& game, const Languages& languages) {
          {named(last, game.journal.entries[last].move), field});
 }
 
+// ---- Files of earlier versions ----
+
+// Versions 1 and 2 wrote what the windows showed where version 3 writes ids: the Russian name of
+// a government, the accept button's caption, a country's reply, the years held as text; and they
+// wrote the answered UN summons as a fourth conquest. Version 1 kept no history. One conversion
+// turns an old file's fields into version 3's, so that the reader knows one version only; a
+// text that no version of the game showed is refused, named.
+
+// An object of the old file; none where it is missing or of another kind, which the reader names.
+Json* oldObject(Json& in, const char* key) {
+  const auto it = in.find(key);
+  return it != in.end() && it->is_object() ? &*it : nullptr;
+}
+
+std::string takeOldText(Json& object, const char* key, const std::string& path) {
+  const auto it = object.find(key);
+  if (it == object.end()) refuse("нет поля «%1»", {path});
+  if (!it->is_string()) refuse("поле «%1» должно быть строкой", {path});
+  std::string text = it->get<std::string>();
+  object.erase(it);
+  return text;
+}
+
+// A field that only version 3 writes: an old file that has it is not one the game wrote.
+void putNew(Json& object, const char* key, Json value, const std::string& path) {
+  if (object.contains(key)) refuse("лишнее поле «%1»", {path});
+  object[key] = std::move(value);
+}
+
+// An old text, taken out of its object: the name of the id that shows it, or a refusal that names
+// the text and the field.
+template <class TextOf>
+const char* idOfOldText(Json& object, const char* key, const std::string& path,
+                        std::span<const char* const> ids, const TextOf& textOf,
+                        const char* refusal) {
+  const std::string text = takeOldText(object, key, path);
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    if (const char* shown = textOf(static_cast<int>(i)); shown && text == shown) return ids[i];
+  refuse(refusal, {text, path});
+}
+
+const char* governmentText(int i) { return nameOf(static_cast<Government>(i)); }
+constexpr const char* kUnknownGovernment = "неизвестная форма правления «%1» в поле «%2»";
+constexpr const char* kUnknownTerm =
+    "окно отставки называет срок в невозможной форме: «%1» в поле «%2»";
+
+// Years held were a number of up to ten digits, or "полгода".
+std::optional<long long> oldYearsHeld(std::string_view text) {
+  if (text == kHalfYear) return 0;
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 10) return std::nullopt;
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::stoll(std::string(text));
+}
+
+void upgradeState(Json& s) {
+  putNew(s, "government",
+         idOfOldText(s, "governmentName", "state.governmentName", kGovernmentNames,
+                     governmentText, kUnknownGovernment),
+         "state.government");
+  const bool answered = s.contains("conquests") && s["conquests"] == 4;
+  if (answered) s["conquests"] = 3;
+  putNew(s, "summonsAnswered", answered, "state.summonsAnswered");
+}
+
+void upgradeGovernment(Json& g) {
+  g["selectedGovernment"] =
+      idOfOldText(g, "selectedGovernment", "government.selectedGovernment", kGovernmentNames,
+                  governmentText, kUnknownGovernment);
+  putNew(g, "acceptButton",
+         idOfOldText(g, "acceptCaption", "government.acceptCaption", kAcceptButtonNames,
+                     [](int i) { return captionOf(static_cast<AcceptButton>(i)); },
+                     "неизвестная надпись на кнопке принятия правительства «%1» в поле «%2»"),
+         "government.acceptButton");
+}
+
+void upgradeCountry(Json& country, Country c) {
+  const std::string where = std::string("countries.") + kCountryNames[index(c)];
+  const auto textOfReply = [c](int i) {
+    const auto r = static_cast<Reply>(i);
+    return canReply(c, r) ? replyText(c, r) : nullptr;
+  };
+  putNew(country, "reply",
+         idOfOldText(country, "replyText", where + ".replyText", kReplyNames, textOfReply,
+                     "неизвестный ответ страны «%1» в поле «%2»"),
+         where + ".reply");
+}
+
+void upgradeResignation(Json& r) {
+  const std::string held = takeOldText(r, "yearsHeld", "resignation.yearsHeld");
+  const std::optional<long long> years = oldYearsHeld(held);
+  if (!years) refuse(kUnknownTerm, {held, "resignation.yearsHeld"});
+  r["yearsHeld"] = *years;
+  putNew(r, "halfYear", held == kHalfYear, "resignation.halfYear");
+  r["yearsWord"] =
+      idOfOldText(r, "yearsWord", "resignation.yearsWord", kYearsWordNames,
+                  [](int i) { return textOf(static_cast<YearsWord>(i)); }, kUnknownTerm);
+}
+
+// A game saved before the history was kept starts its history where it stands, and its
+// history window, which did not exist, stays hidden.
+void addHistory(Json& file) {
+  const Json* s = oldObject(file, "state");
+  Json history = {{"startPoints", s && s->contains("points") ? (*s)["points"] : Json(0)},
+                  {"turns", Json::array()},
+                  {"pending", Json::array()}};
+  putNew(file, "history", std::move(history), "history");
+  if (Json* windows = oldObject(file, "windows"))
+    putNew(*windows, "History", {{"shown", false}, {"enabled", true}}, "windows.History");
+}
+
+void upgrade(Json& file, int version) {
+  if (Json* s = oldObject(file, "state")) upgradeState(*s);
+  if (Json* g = oldObject(file, "government")) upgradeGovernment(*g);
+  if (Json* countries = oldObject(file, "countries"))
+    for (Country c : kCountries)
+      if (Json* country = oldObject(*countries, kCountryNames[index(c)])) upgradeCountry(*country, c);
+  if (Json* r = oldObject(file, "resignation")) upgradeResignation(*r);
+  if (version == kVersionWithoutHistory) addHistory(file);
+  // An older game kept no language: the windows give it theirs with a move of its own. Its
+  // journal begins where it stands.
+  putNew(file, "language", kSourceLanguage, "language");
+  Json start = file;
+  start.erase("format");
+  start.erase("version");
+  putNew(file, "journal", {{"start", std::move(start)}, {"moves", Json::array()}}, "journal");
+}
+
 std::string lineOf(std::string_view text, std::size_t byte) {
   std::size_t line = 1;
   for (std::size_t i = 0; i < byte && i < text.size(); ++i) line += text[i] == '\n';
   return std::to_string(line);
 }
 
-}  // namespace
-
-std::string writeGame(const Game& game) {
-  return written(game).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-namespace {
-
-// Every field of a file: the game, and its journal, which for a version before journals were
-// kept begins where the game stands. An older game kept no language: the windows give it theirs
-// with a move of its own.
-Game readFields(const Json& file) {
-  const int version = readHeader(file);
+// Every field of a file, read as version 3 writes them, the journal too.
+Game readFields(Json& file) {
+  if (const int version = readHeader(file); version < kSaveVersion) upgrade(file, version);
   Fields top(file, "");
   top.take("format");
   top.take("version");
   Game game;
-  readRecord(top, game, version);
-  if (version < kVersionWithJournal)
-    beginJournalHere(game);
-  else
-    readJournal(top.object("journal"), game);
+  readRecord(top, game);
+  readJournal(top.object("journal"), game);
   return game;
 }
 
@@ -772,6 +894,11 @@ std::optional<std::string> parseFile(std::string_view text, const Translator& wo
 }
 
 }  // namespace
+
+std::string writeGame(const Game& game) {
+  return written(game).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
 
 Loaded readJournalOf(std::string_view text, const Translator& wording,
                      const Languages& languages) {

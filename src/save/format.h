@@ -12,8 +12,9 @@ namespace valdara {
 // it and a later version can tell it apart, its journal included: the dice each move threw are
 // part of it, and a loaded game draws fresh ones for the moves to come.
 inline constexpr const char* kSaveFormat = "valdara-save";
-// Version 2 adds the history of the turns, version 3 the journal of moves; files of the earlier
-// versions still load, their journal beginning where they stand.
+// Version 2 adds the history of the turns; version 3 writes ids where the earlier ones wrote the
+// texts the windows showed, and the journal of moves. Version 1 and 2 files still load,
+// converted, their journal beginning where they stand.
 inline constexpr int kSaveVersion = 3;
 inline constexpr const char* kSaveExtension = ".valdara";
 // A saved game takes a few kilobytes; the longest name a game allows keeps it under 300 KB.

@@ -5,6 +5,7 @@
 #include "core/endings.h"
 #include "core/shell.h"
 #include "core/windows.h"
+#include "diplomacy/countries.h"
 #include "government/government.h"
 #include "play/commands.h"
 #include "turn/events.h"
@@ -82,14 +83,13 @@ void checkWindows(const Game& g, Verdict& v) {
          "окно улучшения открыто без окна правительства");
   v.need(g.window(Window::Government).enabled == !shown(Window::Improvement),
          "окно правительства должно быть недоступно ровно тогда, когда открыто окно улучшения");
-  for (int w = 1; w <= kWindowCount; ++w) {
-    const auto id = static_cast<Window>(w);
+  for (Window id : kWindows) {
     const bool ending = id == Window::Victory || id == Window::Resignation;
     if (id != Window::Main && id != Window::Government && !ending)
-      v.need(g.windows[w].enabled, "недоступным бывает только главное окно и окно правительства");
+      v.need(g.window(id).enabled, "недоступным бывает только главное окно и окно правительства");
     // The history opened after the end waits over the ending windows.
-    if (ending && g.windows[w].shown)
-      v.need(g.windows[w].enabled == !shown(Window::History),
+    if (ending && g.window(id).shown)
+      v.need(g.window(id).enabled == !shown(Window::History),
              "окно конца игры недоступно ровно тогда, когда над ним открыта история");
   }
   if (shown(Window::Victory))
@@ -112,22 +112,11 @@ void checkWar(const Game& g, Verdict& v) {
     v.need(inRange(b.ourRoll, 0, 5) && inRange(b.enemyRoll, 0, 5),
            "кубики боя показывают не от 1 до 5");
   }
-  if (g.state.conquests == 4)
-    v.need(conquered == 3, "вызов в ООН записан без трёх завоеваний");
-  else
-    v.need(g.state.conquests == conquered,
-           "число завоеваний не совпадает с завоёванными странами");
+  if (g.state.summonsAnswered) v.need(conquered == 3, "вызов в ООН записан без трёх завоеваний");
+  v.need(g.state.conquests == conquered, "число завоеваний не совпадает с завоёванными странами");
   if (g.window(Window::Un).shown)
-    v.need(g.state.conquests == 3, "окно ООН открыто не после третьего завоевания");
-}
-
-bool isYearsHeld(std::string_view text) {
-  if (text == kHalfYear) return true;
-  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  if (text.empty() || text.size() > 10) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
+    v.need(g.state.conquests == 3 && !g.state.summonsAnswered,
+           "окно ООН открыто не после третьего завоевания");
 }
 
 // The values that only ever take a few forms.
@@ -140,20 +129,13 @@ void checkValues(const Game& g, Verdict& v) {
   v.need(inRange(g.improvement.markedOption, 1, 5) &&
              inRange(g.improvement.improvementChoice, 0, 5),
          "в окне улучшения отмечен несуществующий вариант");
-  v.need(isGovernmentName(g.state.governmentName) && isGovernmentName(gv.selectedGovernment),
-         "неизвестная форма правления");
-  v.need(gv.acceptCaption == GovernmentProfile{}.acceptCaption ||
-             gv.acceptCaption == kChoiceFixedCaption || gv.acceptCaption == kChoiceReopenedCaption,
-         "неизвестная надпись на кнопке принятия правительства");
-  v.need(gv.formButtonsEnabled == (gv.acceptCaption != kChoiceFixedCaption),
+  v.need(gv.formButtonsEnabled == (gv.acceptButton != AcceptButton::ChoiceFixed),
          "кнопки правительств должны быть выключены ровно тогда, когда выбор закреплён");
   v.need(!gv.improveEnabled || g.improvement.optionsEnabled,
          "кнопка улучшения открывает окно без вариантов");
   v.need(!g.window(Window::Improvement).shown || gv.improveEnabled,
          "окно улучшения открыто при выключенной кнопке улучшения");
-  v.need(isYearsHeld(g.resignation.yearsHeld) &&
-             (g.resignation.yearsWord == ResignationState{}.yearsWord ||
-              g.resignation.yearsWord == kManyYearsWord || g.resignation.yearsWord.empty()),
+  v.need(!g.resignation.halfYear || g.resignation.yearsHeld == 0,
          "окно отставки называет срок в невозможной форме");
   for (Country c : kCountries) {
     for (Rung r : {Rung::Ceasefire, Rung::Peace})
@@ -163,6 +145,7 @@ void checkValues(const Game& g, Verdict& v) {
       v.need(inRange(static_cast<long long>(box.value), 0, 2), "флажок договора вне 0, 1 и 2");
     v.need(inRange(g.country(c).mood, g.window(countryWindow(c)).shown ? 1 : 0, 3),
            "настроение страны вне кубика от 1 до 3");
+    v.need(canReply(c, g.country(c).reply), "страна отвечает о дружбе, которой у неё нет");
   }
 }
 
@@ -174,7 +157,8 @@ void forEachNumber(const Game& g, const Use& use) {
   for (long long n : {s.month, s.year, s.points, s.opposition, s.approval, s.troops, s.stability,
                       s.eventRoll, s.anarchyRoll, s.conquests, gv.pointsPerTurn,
                       gv.diplomacyRating, gv.militaryRating, gv.happinessRating,
-                      gv.educationRating, gv.wealthRating, g.improvement.improvementChoice})
+                      gv.educationRating, gv.wealthRating, g.improvement.improvementChoice,
+                      g.resignation.yearsHeld})
     use(n);
   for (const CountryState& c : g.countries) {
     use(c.attitude);
@@ -209,7 +193,6 @@ void checkSizes(const Game& g, Verdict& v) {
   sized(g.state.newsLine);
   sized(g.victory.playerName);
   sized(g.resignation.playerName);
-  for (const CountryState& c : g.countries) sized(c.replyText);
 }
 
 // The score is where the history's last turn left it, moved only by the entries since; the date
@@ -267,9 +250,9 @@ void checkHistory(const History& h, Verdict& v) {
 
 bool hasWayForward(const Game& game) {
   if (game.quit) return true;  // the program has ended: there is nowhere to go
-  for (int w = 1; w <= kWindowCount; ++w) {
-    if (!game.windows[w].shown) continue;
-    for (const Move& move : movesOn(static_cast<Window>(w))) {
+  for (Window w : kWindows) {
+    if (!game.window(w).shown) continue;
+    for (const Move& move : movesOn(w)) {
       // Leaving is no way on, but for the button of an ending window, which is all it leaves.
       if (commandInfo(move.command).leaves && move.command != Command::QuitFromEnding) continue;
       if (allowed(game, move)) return true;

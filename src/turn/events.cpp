@@ -79,12 +79,12 @@ void anarchy(Session& game) {
              "правительство на что-нибудь другое!");
   addPoints(game, Cause::Anarchy, -5);
   s.opposition -= 1;
-  g.selectedGovernment = anarchyProfile().name;
-  s.governmentName = anarchyProfile().name;
+  g.selectedGovernment = Government::Anarchy;
+  s.government = Government::Anarchy;
   setProfileNumbers(g, anarchyProfile());
   // The choice opens again; the logo on the map and the improve button stay as they were.
   g.formButtonsEnabled = true;
-  g.acceptCaption = kChoiceReopenedCaption;
+  g.acceptButton = AcceptButton::ChoiceReopened;
 }
 
 void territoryIncome(Session& game, TurnKind kind) {

@@ -4,9 +4,6 @@
 
 namespace valdara {
 
-// The accept button's caption that anarchy leaves.
-inline constexpr const char* kChoiceReopenedCaption = "Принять новую форму правления";
-
 // The three steps of the turn that bring chance and conquered land into it.
 void randomEvent(Session& game);
 void anarchy(Session& game);

@@ -5,7 +5,6 @@
 #include "turn/events.h"
 #include "core/values.h"
 #include "core/windows.h"
-#include "government/government.h"
 #include "war/war.h"
 
 namespace valdara {
@@ -84,7 +83,7 @@ bool endTurn(Session& game, TurnKind kind) {
   s.troops = g.militaryRating;
   territoryIncome(game, kind);
   // The menu turn never summons the player to the UN and never ends the game by the date.
-  if (kind == TurnKind::Button && s.conquests == kUnSummonsConquests) {
+  if (kind == TurnKind::Button && s.conquests == kUnSummonsConquests && !s.summonsAnswered) {
     summonToUn(game);
     endings |= kUnSummonsShown;
   }
@@ -92,7 +91,7 @@ bool endTurn(Session& game, TurnKind kind) {
     showResignation(game, ResignationKind::Turn);
     endings |= kLastYearShown;
   }
-  recordTurn(game, kind, governmentNamed(s.governmentName), warnings, endings);
+  recordTurn(game, kind, s.government, warnings, endings);
   return true;
 }
 

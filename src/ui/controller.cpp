@@ -274,10 +274,9 @@ void Controller::refresh() {
   // The control that had the keyboard before this click opened or closed anything.
   QWidget* const opener = QApplication::focusWidget();
   std::vector<GameWindow*> opening;
-  for (int i = 1; i <= kWindowCount; ++i) {
-    const Window id = static_cast<Window>(i);
+  for (Window id : kWindows) {
     const WindowState& state = game_.window(id);
-    if (!windows_[i] && !state.shown) continue;
+    if (!existing(id) && !state.shown) continue;
     GameWindow* window = synced(id);
     if (!window) continue;
     if (state.shown && !window->isVisible())
@@ -356,11 +355,11 @@ bool Controller::keyboardIsWithAUsableWindow() const {
 // The window shown last among those up; with `usable`, among those that can be used.
 GameWindow* Controller::topWindow(bool usable) const {
   GameWindow* top = nullptr;
-  for (int i = 1; i <= kWindowCount; ++i) {
-    GameWindow* window = windows_[i].get();
+  for (Window id : kWindows) {
+    GameWindow* window = existing(id);
     if (!window || !window->isVisible()) continue;
     if (usable && (!window->isEnabled() || window->isMinimized())) continue;
-    if (!top || game_.windows[i].order >= game_.window(top->id()).order) top = window;
+    if (!top || game_.window(id).order >= game_.window(top->id()).order) top = window;
   }
   return top;
 }

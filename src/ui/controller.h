@@ -82,11 +82,11 @@ class Controller {
   Session game_;
   std::function<void()> quit_;
   std::function<void(const Game&)> changed_;
-  std::array<std::unique_ptr<GameWindow>, kWindowCount + 1> windows_;
+  std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
   // The control that had the keyboard when each window opened.
-  std::array<QPointer<QWidget>, kWindowCount + 1> openers_;
+  std::array<QPointer<QWidget>, kWindowCount> openers_;
   // Whether each window's minimising is followed by the windows that go with it.
-  std::array<bool, kWindowCount + 1> minimisingFollowed_{};
+  std::array<bool, kWindowCount> minimisingFollowed_{};
   InputGuard* inputGuard_;
   QTimer* handOverAgain_;
   int handOverTries_ = 0;

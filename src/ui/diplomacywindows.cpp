@@ -247,7 +247,7 @@ CountryWindow::CountryWindow(Controller& c, Country country)
 void CountryWindow::sync(const Game& game) {
   const CountryState& s = game.country(country_);
   setText(attitude_, numberText(s.attitude));
-  setText(reply_, translated(s.replyText.c_str()));
+  setText(reply_, translated(replyText(country_, s.reply)));
   setText(mood_, numberText(s.mood));
   for (int r = 0; r < kRungCount; ++r) {
     const TreatyBox& box = game.box(country_, static_cast<Rung>(r));

@@ -74,10 +74,10 @@ void ResignationWindow::sync(const Game& game) {
   setText(name_, QString::fromStdString(r.playerName));
   // The years are a number or, in the first year, a word of the game's own. The word after the
   // number is the design's in Russian; a translation gives the form the number asks for.
-  setText(years_, translated(r.yearsHeld.c_str()));
-  setText(word_, translated(r.yearsWord.c_str(), static_cast<int>(readNumber(r.yearsHeld))));
+  setText(years_, r.halfYear ? translated(kHalfYear) : numberText(r.yearsHeld));
+  setText(word_, translated(textOf(r.yearsWord), static_cast<int>(r.yearsHeld)));
   word_->setAutoFillBackground(r.yearsWordOpaque);
-  word_->setVisible(r.yearsWordOpaque || !r.yearsWord.empty());
+  word_->setVisible(r.yearsWordOpaque || r.yearsWord != YearsWord::None);
   QStringList sentence = {name_->text(), held_->text(), years_->text()};
   if (word_->isVisibleTo(this) && !word_->text().isEmpty()) sentence << word_->text();
   held_->setAccessibleName(sentence.join(' '));

@@ -40,7 +40,7 @@ Qt::WindowFlags flagsFor(GameWindow::Kind kind) {
 GameWindow::GameWindow(Window id, Controller& controller, Kind kind, QSize clientTwips,
                        unsigned background, const QString& caption)
     : QMainWindow(nullptr, flagsFor(kind)), id_(id), controller_(controller), kind_(kind) {
-  setObjectName(QStringLiteral("Form%1").arg(index(id)));
+  setObjectName(QStringLiteral("Form%1").arg(formNumber(id)));
   setWindowTitle(translated(caption));
   setAccessibleName(windowTitle());
   client_ = new QWidget(this);

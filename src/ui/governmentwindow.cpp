@@ -181,11 +181,11 @@ void GovernmentWindow::buildMenu() {
 void GovernmentWindow::sync(const Game& game) {
   const GovernmentProfile& g = game.government;
   // The game holds the source texts of its captions; they are shown in the language in use.
-  setText(selected_, translated(g.selectedGovernment.c_str()));
+  setText(selected_, translated(nameOf(g.selectedGovernment)));
   for (std::size_t i = 0; i < kProfileRows.size(); ++i)
     setText(numbers_[i], numberText(g.*kProfileRows[i].field));
   for (PictureButton* button : forms_) button->setEnabled(g.formButtonsEnabled);
-  setText(accept_, translated(g.acceptCaption.c_str()));
+  setText(accept_, translated(captionOf(g.acceptButton)));
   // The button shows no form; a listener hears which one it accepts.
   const QString chosen = selected_->text();
   accept_->setAccessibleName(chosen.isEmpty() ? accept_->text() : accept_->text() + ": " + chosen);

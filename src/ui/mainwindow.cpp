@@ -208,14 +208,14 @@ void MainWindow::sync(const Game& game) {
   setText(month_, numberText(s.month));
   setText(year_, numberText(s.year));
   setText(points_, numberText(s.points));
-  setText(government_, translated(s.governmentName.c_str()));
+  setText(government_, translated(nameOf(s.government)));
   setText(opposition_, numberText(s.opposition));
   setText(approval_, numberText(s.approval));
   setText(troops_, numberText(s.troops));
   setText(stability_, numberText(s.stability));
   setText(eventRoll_, numberText(s.eventRoll));
   setText(anarchyRoll_, numberText(s.anarchyRoll));
-  setText(conquests_, numberText(s.conquests));
+  setText(conquests_, numberText(conquestCounter(s)));
   for (Front f : kFronts) {
     const bool enabled = s.warButtonEnabled[index(f)];
     warButtons_[index(f)]->setEnabled(enabled);

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kBattleDie = 5;
 
-constexpr long long kConquestsAfterSummons = 4;
 constexpr long long kAttitudeAfterSummons = 70;
+constexpr long long kCounterAfterSummons = 4;
 constexpr long long kSummonsCost = 20;
 constexpr const char* kSummonsMessage =
     "Вас вызвали в ООН. В итоге отношения с Россией и США попортились!";
@@ -69,7 +69,7 @@ bool acceptSummons(Session& game) {
   // Once the game is over nothing brings the main window back, not even the UN.
   enableMain(game);
   game.window(Window::Un).shown = false;
-  game.state.conquests = kConquestsAfterSummons;
+  game.state.summonsAnswered = true;
   const std::size_t deed = game.history.entries.size();
   // Clearing a box that is not clear runs its treaty rule at once, with today's attitude.
   setTreatyBox(game, Country::Russia, Rung::Union, BoxValue::Unticked);
@@ -84,6 +84,10 @@ bool acceptSummons(Session& game) {
   foldDeed(game, deed, Cause::UnSummons);
   recordAnswerToTheTurn(game);
   return true;
+}
+
+long long conquestCounter(const GameState& state) {
+  return state.summonsAnswered ? kCounterAfterSummons : state.conquests;
 }
 
 }  // namespace valdara

@@ -12,4 +12,7 @@ bool battleStep(Session& game, Front front);
 void summonToUn(Game& game);
 bool acceptSummons(Session& game);
 
+// The main window's hidden conquest counter: the answered summons shows there as a fourth.
+long long conquestCounter(const GameState& state);
+
 }  // namespace valdara

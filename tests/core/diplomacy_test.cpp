@@ -167,7 +167,7 @@ CountryState startOf(Country country) {
   CountryState s;
   s.attitude = r.attitude;
   s.mood = 0;
-  s.replyText = "Предложений пока не поступало.";
+  s.reply = Reply::NoneYet;
   s.boxes = {kInForce, kInForce, r.friendsAtStart ? kInForce : kOpenBox, kLocked,
              TreatyBox{r.unificationBox, false}};
   return s;
@@ -196,7 +196,7 @@ class DiplomacyTest : public GameTest {
       SCOPED_TRACE(latinName(c));
       EXPECT_EQ(game.country(c).attitude, expected.country(c).attitude);
       EXPECT_EQ(game.country(c).mood, expected.country(c).mood);
-      EXPECT_EQ(game.country(c).replyText, expected.country(c).replyText);
+      EXPECT_EQ(game.country(c).reply, expected.country(c).reply);
       for (int r = 0; r < kRungCount; ++r)
         EXPECT_EQ(game.country(c).boxes[r], expected.country(c).boxes[r]) << "rung " << r;
       EXPECT_EQ(game.flagEnabled[index(c)], expected.flagEnabled[index(c)]);
@@ -217,7 +217,7 @@ TEST(CountryTable, ANewGameStartsEveryCountryAsTheRulesSay) {
     const CountryState expected = startOf(r.country);
     EXPECT_EQ(state.attitude, r.attitude);
     EXPECT_EQ(state.mood, 0);
-    EXPECT_EQ(state.replyText, expected.replyText);
+    EXPECT_EQ(state.reply, expected.reply);
     for (int rung = 0; rung < kRungCount; ++rung)
       EXPECT_EQ(state.boxes[rung], expected.boxes[rung]) << "rung " << rung;
     EXPECT_TRUE(game.flagEnabled[index(r.country)]);
@@ -245,6 +245,25 @@ TEST(CountryTable, TextsForTheWindows) {
     EXPECT_STREQ(boxCaption(r.country, Rung::Union), r.unionCaption);
     EXPECT_STREQ(boxCaption(r.country, Rung::Unification), r.unificationCaption);
     EXPECT_EQ(info.otherBloc, r.otherBloc);
+  }
+}
+
+// What each reply reads in each country's window; a friendship reply only where there is a rule.
+TEST(CountryTable, RepliesForTheWindows) {
+  for (const CountryRules& r : kRules) {
+    SCOPED_TRACE(latinName(r.country));
+    const Country c = r.country;
+    EXPECT_STREQ(replyText(c, Reply::NoneYet), "Предложений пока не поступало.");
+    EXPECT_EQ(canReply(c, Reply::FriendshipGranted), r.friendship.has_value());
+    EXPECT_EQ(canReply(c, Reply::FriendshipRefused), r.friendship.has_value());
+    if (r.friendship) {
+      EXPECT_STREQ(replyText(c, Reply::FriendshipGranted), r.friendship->reply);
+      EXPECT_STREQ(replyText(c, Reply::FriendshipRefused), "Мы вас не любим!");
+    }
+    EXPECT_STREQ(replyText(c, Reply::UnionGranted), r.unionLevel.reply);
+    EXPECT_STREQ(replyText(c, Reply::UnionRefused), r.unionLevel.refusal);
+    EXPECT_STREQ(replyText(c, Reply::UnificationGranted), r.unification.reply);
+    EXPECT_STREQ(replyText(c, Reply::UnificationRefused), r.unification.refusal);
   }
 }
 
@@ -525,13 +544,13 @@ TEST_P(UnionOutcome, FollowsTheTable) {
       b = {BoxValue::Ticked, false};
       expected.state.points += grantRuns(p.change) * terms.points;
       expected.state.newsLine += repeated(terms.message, grantRuns(p.change));
-      s.replyText = terms.reply;
+      s.reply = Reply::UnionGranted;
       expected.state.opposition += 2 * grantRuns(p.change);
       if (info.otherBloc) expected.box(*info.otherBloc, Rung::Union).enabled = false;
       break;
     case Result::Refused:
       b.value = BoxValue::Unticked;
-      s.replyText = terms.refusal;
+      s.reply = Reply::UnionRefused;
       expected.state.opposition -= refusalRuns(p.change);
       break;
   }
@@ -621,17 +640,17 @@ TEST_P(UnificationOutcome, FollowsTheTable) {
       expected.flagEnabled[index(c)] = false;
       unionBox.enabled = false;
       if (p.unionTicked) {
-        s.replyText = terms.reply;
+        s.reply = Reply::UnificationGranted;
         expected.state.opposition += 2 * grantRuns(p.change);
       } else {
         // Ticking the union box with mood 2 runs the union rule, which refuses twice.
         unionBox.value = BoxValue::Unticked;
-        s.replyText = info.unionLevel.refusal;
+        s.reply = Reply::UnionRefused;
       }
       break;
     case Result::Refused:
       b.value = BoxValue::Unticked;
-      s.replyText = terms.refusal;
+      s.reply = Reply::UnificationRefused;
       expected.state.opposition -= refusalRuns(p.change);
       break;
   }
@@ -695,10 +714,10 @@ TEST_P(FriendshipOutcome, FollowsTheTable) {
     expected.state.points += grantRuns(p.change) * terms.points;
     s.attitude += grantRuns(p.change) * terms.gain;
     expected.state.newsLine += repeated(" Да здравствует республика!", grantRuns(p.change));
-    s.replyText = terms.reply;
+    s.reply = Reply::FriendshipGranted;
   } else {
     expected.box(c, Rung::Friendship) = {BoxValue::Unticked, true};
-    s.replyText = "Мы вас не любим!";
+    s.reply = Reply::FriendshipRefused;
   }
 
   if (p.change == Change::ToUntickedFromOutside)
@@ -732,7 +751,7 @@ TEST_F(DiplomacyTest, NewGameFriendships) {
     SCOPED_TRACE(latinName(c));
     visit(c, 1);
     Game expected = game;
-    expected.country(c).replyText = "Мы вас не любим!";
+    expected.country(c).reply = Reply::FriendshipRefused;
     ASSERT_TRUE(click(c, Rung::Friendship));
     expectGame(expected);
     leave(c);
@@ -742,8 +761,7 @@ TEST_F(DiplomacyTest, NewGameFriendships) {
   ASSERT_TRUE(click(Country::Poland, Rung::Friendship));
   EXPECT_EQ(game.state.points, 215);
   EXPECT_EQ(country(Country::Poland).attitude, 86);
-  EXPECT_EQ(country(Country::Poland).replyText,
-            "Ладно, давайте улучшим отношения между нашими гос-ми.");
+  EXPECT_EQ(country(Country::Poland).reply, Reply::FriendshipGranted);
   EXPECT_EQ(game.state.newsLine, std::string(kOpeningSummary) + " Да здравствует республика!");
   EXPECT_EQ(box(Country::Poland, Rung::Friendship), (TreatyBox{BoxValue::Ticked, false}));
   EXPECT_EQ(game.state.opposition, -2);
@@ -796,8 +814,7 @@ TEST_F(DiplomacyTest, EstoniaUnifiedAfterTheUnion) {
 
   visit(Country::Estonia, 2);
   ASSERT_TRUE(click(Country::Estonia, Rung::Unification));
-  EXPECT_EQ(country(Country::Estonia).replyText,
-            "Эстония присоединилась к Латвии из-за результатов народного референдума!");
+  EXPECT_EQ(country(Country::Estonia).reply, Reply::UnificationGranted);
   EXPECT_EQ(game.state.points, 255);
   EXPECT_EQ(game.state.opposition, 2);
   EXPECT_EQ(box(Country::Estonia, Rung::Union), (TreatyBox{BoxValue::Ticked, false}));
@@ -821,9 +838,7 @@ TEST_F(DiplomacyTest, EstoniaUnifiedWithoutTheUnion) {
   EXPECT_EQ(game.state.points, 230);
   EXPECT_EQ(game.state.newsLine,
             std::string(kOpeningSummary) + " Эстония присоединилась к Латвии!");
-  EXPECT_EQ(country(Country::Estonia).replyText,
-            "Извините, но сейчас мы не можем заключить союз с вами. Постарайтесь улучшить "
-            "отношение к вам нашего народа.");
+  EXPECT_EQ(country(Country::Estonia).reply, Reply::UnionRefused);
   EXPECT_EQ(box(Country::Estonia, Rung::Union), (TreatyBox{BoxValue::Unticked, false}));
   EXPECT_EQ(box(Country::Estonia, Rung::Unification), (TreatyBox{BoxValue::Ticked, true}));
   EXPECT_EQ(game.state.opposition, -2);
@@ -866,7 +881,7 @@ TEST_F(DiplomacyTest, TheBlocsLockEachOtherOnlyUntilTheNextVisit) {
 
   visit(Country::Russia, 1);
   ASSERT_TRUE(click(Country::Russia, Rung::Union));
-  EXPECT_EQ(country(Country::Russia).replyText, "Очень хорошо! Мы вас берём!");
+  EXPECT_EQ(country(Country::Russia).reply, Reply::UnionGranted);
   EXPECT_EQ(game.state.points, 239);
   EXPECT_FALSE(box(Country::Usa, Rung::Union).enabled);
   leave(Country::Russia);
@@ -904,7 +919,7 @@ TEST_F(DiplomacyTest, AGreyBoxClickedTurnsTickedAndAsksForUnification) {
   ASSERT_TRUE(click(Country::GreatBritain, Rung::Unification));
   EXPECT_EQ(box(Country::GreatBritain, Rung::Unification),
             (TreatyBox{BoxValue::Unticked, true}));
-  EXPECT_EQ(country(Country::GreatBritain).replyText, "Нет, мы вас пока не берём");
+  EXPECT_EQ(country(Country::GreatBritain).reply, Reply::UnificationRefused);
   EXPECT_EQ(game.state.opposition, -4);
 }
 
@@ -918,7 +933,7 @@ TEST_F(DiplomacyTest, AfterTheUnOpensTheUsaFriendshipThePlayerCanAskForItAgain) 
   summonToUn(game);
   ASSERT_TRUE(acceptSummons(game));
   EXPECT_EQ(box(Country::Usa, Rung::Friendship), kOpenBox);
-  EXPECT_EQ(country(Country::Usa).replyText, "Мы вас не любим!");
+  EXPECT_EQ(country(Country::Usa).reply, Reply::FriendshipRefused);
   EXPECT_EQ(country(Country::Usa).attitude, 70);
   EXPECT_EQ(game.state.points, 180);
 
@@ -926,7 +941,7 @@ TEST_F(DiplomacyTest, AfterTheUnOpensTheUsaFriendshipThePlayerCanAskForItAgain) 
   ASSERT_TRUE(click(Country::Usa, Rung::Friendship));
   EXPECT_EQ(box(Country::Usa, Rung::Friendship), kInForce);
   EXPECT_EQ(country(Country::Usa).attitude, 80);
-  EXPECT_EQ(country(Country::Usa).replyText, "Да! Давайте жить дружно!");
+  EXPECT_EQ(country(Country::Usa).reply, Reply::FriendshipGranted);
   EXPECT_EQ(game.state.points, 190);
 }
 

@@ -13,8 +13,9 @@ namespace {
 struct YearsCase {
   long long year;
   ResignationKind kind;
-  const char* number;
-  const char* word;
+  long long number;
+  bool halfYear;  // "полгода" in place of the number
+  YearsWord word;
   bool wordOpaque;
 };
 
@@ -25,6 +26,7 @@ TEST_P(YearsHeld, NumberAndWordFollowTheYear) {
   game.state.year = c.year;
   showResignation(game, c.kind);
   EXPECT_EQ(game.resignation.yearsHeld, c.number);
+  EXPECT_EQ(game.resignation.halfYear, c.halfYear);
   EXPECT_EQ(game.resignation.yearsWord, c.word);
   EXPECT_EQ(game.resignation.yearsWordOpaque, c.wordOpaque);
   EXPECT_TRUE(game.window(Window::Resignation).shown);
@@ -33,13 +35,13 @@ TEST_P(YearsHeld, NumberAndWordFollowTheYear) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, YearsHeld,
-    ::testing::Values(YearsCase{2001, ResignationKind::Turn, "полгода", "", false},
-                      YearsCase{2002, ResignationKind::Turn, "1", "год(а)", true},
-                      YearsCase{2006, ResignationKind::Turn, "5", "год(а)", true},
-                      YearsCase{2007, ResignationKind::Turn, "6", "лет", true},
-                      YearsCase{2010, ResignationKind::Turn, "9", "лет", true},
-                      YearsCase{2001, ResignationKind::Battle, "0", "год(а)", true},
-                      YearsCase{2008, ResignationKind::Battle, "7", "год(а)", true}));
+    ::testing::Values(YearsCase{2001, ResignationKind::Turn, 0, true, YearsWord::None, false},
+                      YearsCase{2002, ResignationKind::Turn, 1, false, YearsWord::Design, true},
+                      YearsCase{2006, ResignationKind::Turn, 5, false, YearsWord::Design, true},
+                      YearsCase{2007, ResignationKind::Turn, 6, false, YearsWord::Many, true},
+                      YearsCase{2010, ResignationKind::Turn, 9, false, YearsWord::Many, true},
+                      YearsCase{2001, ResignationKind::Battle, 0, false, YearsWord::Design, true},
+                      YearsCase{2008, ResignationKind::Battle, 7, false, YearsWord::Design, true}));
 
 using EndingsTest = test::GameTest;
 
@@ -58,8 +60,8 @@ struct LastTurnCase {
   TurnKind kind;
   bool victory;
   bool resignation;
-  const char* yearsHeld;
-  const char* yearsWord;
+  long long yearsHeld;
+  YearsWord yearsWord;
 };
 
 void PrintTo(const LastTurnCase& c, std::ostream* os) { *os << c.name; }
@@ -88,12 +90,12 @@ TEST_P(LastTurn, EndsTheGameAsTheTurnKindSays) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, LastTurn,
     ::testing::Values(
-        LastTurnCase{"ButtonTurnResigns", 500, TurnKind::Button, false, true, "9", "лет"},
-        LastTurnCase{"ButtonTurnWinsAndResigns", 5000, TurnKind::Button, true, true, "9", "лет"},
+        LastTurnCase{"ButtonTurnResigns", 500, TurnKind::Button, false, true, 9, YearsWord::Many},
+        LastTurnCase{"ButtonTurnWinsAndResigns", 5000, TurnKind::Button, true, true, 9, YearsWord::Many},
         LastTurnCase{"ButtonTurnResignsByScoreAndByDate", -100, TurnKind::Button, false, true,
-                     "9", "лет"},
-        LastTurnCase{"MenuTurnGoesOn", 500, TurnKind::Menu, false, false, "0", "год(а)"},
-        LastTurnCase{"MenuTurnResignsByScore", -100, TurnKind::Menu, false, true, "9", "лет"}),
+                     9, YearsWord::Many},
+        LastTurnCase{"MenuTurnGoesOn", 500, TurnKind::Menu, false, false, 0, YearsWord::Design},
+        LastTurnCase{"MenuTurnResignsByScore", -100, TurnKind::Menu, false, true, 9, YearsWord::Many}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EndingsTest, MenuTurnsNeverEndTheGameByTheDate) {

@@ -70,11 +70,6 @@ TEST_F(SpyTest, WithNoBoxTickedOnlyTheEventItselfHappens) {
 constexpr TreatyBox kInForce{BoxValue::Ticked, false};
 constexpr TreatyBox kLocked{BoxValue::Unticked, false};
 constexpr TreatyBox kOpen{BoxValue::Unticked, true};
-constexpr const char* kNoOffers = "Предложений пока не поступало.";
-constexpr const char* kPolishFriends = "Ладно, давайте улучшим отношения между нашими гос-ми.";
-constexpr const char* kUnionRefused =
-    "Извините, но сейчас мы не можем заключить союз с вами. Постарайтесь улучшить отношение к "
-    "вам нашего народа.";
 
 // Poland's boxes before the spy is caught, and everything the event leaves of Poland and of us.
 struct SpyCase {
@@ -87,7 +82,7 @@ struct SpyCase {
   long long attitude;
   TreatyBox friendshipAfter;
   TreatyBox unionAfter;
-  const char* reply;
+  Reply reply;
   std::string news;
 };
 
@@ -107,7 +102,7 @@ TEST_P(SpyBoxes, TickedBoxesRunTheirRulesAtAttitudeSeventy) {
   expected.state.newsLine = c.news;
   CountryState& poland = expected.country(Country::Poland);
   poland.attitude = c.attitude;
-  poland.replyText = c.reply;
+  poland.reply = c.reply;
   poland.boxes[index(Rung::Friendship)] = c.friendshipAfter;
   poland.boxes[index(Rung::Union)] = c.unionAfter;
 
@@ -118,7 +113,7 @@ TEST_P(SpyBoxes, TickedBoxesRunTheirRulesAtAttitudeSeventy) {
   EXPECT_EQ(g.country(Country::Poland).attitude, c.attitude);
   EXPECT_EQ(g.box(Country::Poland, Rung::Friendship), c.friendshipAfter);
   EXPECT_EQ(g.box(Country::Poland, Rung::Union), c.unionAfter);
-  EXPECT_EQ(g.country(Country::Poland).replyText, c.reply);
+  EXPECT_EQ(g.country(Country::Poland).reply, c.reply);
   EXPECT_EQ(g.state.newsLine, c.news);
   EXPECT_TRUE(test::sameValues(g, expected)) << "something else changed";
 }
@@ -126,14 +121,14 @@ TEST_P(SpyBoxes, TickedBoxesRunTheirRulesAtAttitudeSeventy) {
 INSTANTIATE_TEST_SUITE_P(
     Events, SpyBoxes,
     ::testing::Values(
-        SpyCase{"Friendship", true, false, 0, -10, -1, 100, kInForce, kLocked, kPolishFriends,
+        SpyCase{"Friendship", true, false, 0, -10, -1, 100, kInForce, kLocked, Reply::FriendshipGranted,
                 std::string(kSpy) + kFriends + kFriends},
         SpyCase{"FriendshipAndUnionMoodOne", true, true, 1, 40, 3, 100, kInForce, kInForce,
-                "Очень хорошо! Заключаем союз немедленно!",
+                Reply::UnionGranted,
                 std::string(kSpy) + kFriends + kFriends + kPolishUnion + kPolishUnion},
         SpyCase{"FriendshipAndUnionOtherMood", true, true, 3, -10, -2, 100, kInForce, kLocked,
-                kUnionRefused, std::string(kSpy) + kFriends + kFriends},
-        SpyCase{"UnionWithoutFriendship", false, true, 1, -40, -1, 70, kOpen, kLocked, kNoOffers,
+                Reply::UnionRefused, std::string(kSpy) + kFriends + kFriends},
+        SpyCase{"UnionWithoutFriendship", false, true, 1, -40, -1, 70, kOpen, kLocked, Reply::NoneYet,
                 kSpy}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -142,19 +137,19 @@ using AnarchyTest = test::GameTest;
 TEST_F(AnarchyTest, ThrowsOutTheGovernmentAndReopensTheChoice) {
   game.state.logo = Form::Monarchy;
   game.government.formButtonsEnabled = false;
-  game.government.acceptCaption = "Закрыть";
+  game.government.acceptButton = AcceptButton::ChoiceFixed;
   game.government.improveEnabled = true;
   dice.push(10, 5);
   dice.push(20, 1);
   endTurn(game, TurnKind::Button);
   const GovernmentProfile& g = game.government;
-  EXPECT_EQ(game.state.governmentName, "Анархия");
-  EXPECT_EQ(g.selectedGovernment, "Анархия");
+  EXPECT_EQ(game.state.government, Government::Anarchy);
+  EXPECT_EQ(g.selectedGovernment, Government::Anarchy);
   EXPECT_EQ((std::array{g.pointsPerTurn, g.diplomacyRating, g.militaryRating, g.happinessRating,
                         g.educationRating, g.wealthRating}),
             (std::array<long long, 6>{1, 0, 0, 5, 1, 1}));
   EXPECT_TRUE(g.formButtonsEnabled);
-  EXPECT_EQ(g.acceptCaption, "Принять новую форму правления");
+  EXPECT_EQ(g.acceptButton, AcceptButton::ChoiceReopened);
   EXPECT_TRUE(g.improveEnabled) << "anarchy leaves the improve button alone";
   EXPECT_EQ(game.state.logo, Form::Monarchy) << "and the logo";
   EXPECT_EQ(game.state.troops, 0);
@@ -214,6 +209,18 @@ TEST_F(SummonsTurnTest, ComesOnceAtTheFirstButtonTurnAfterTheThirdConquest) {
   EXPECT_FALSE(endTurn(game, TurnKind::Button));
 }
 
+TEST_F(SummonsTurnTest, AnAnsweredSummonsNeverComesAgain) {
+  game.state.conquests = 3;
+  quietTurnDice();
+  endTurn(game, TurnKind::Button);
+  ASSERT_TRUE(acceptSummons(game));
+  quietTurnDice();
+  endTurn(game, TurnKind::Button);
+  EXPECT_FALSE(game.window(Window::Un).shown);
+  EXPECT_TRUE(game.window(Window::Main).enabled);
+  EXPECT_EQ(game.state.conquests, 3);
+}
+
 TEST_F(SummonsTurnTest, AfterAnEndingTheVerdictLeavesTheMainWindowDisabled) {
   game.state.conquests = 3;
   game.state.points = 5000;
@@ -224,7 +231,8 @@ TEST_F(SummonsTurnTest, AfterAnEndingTheVerdictLeavesTheMainWindowDisabled) {
   ASSERT_TRUE(acceptSummons(game));
   EXPECT_FALSE(game.window(Window::Un).shown);
   EXPECT_FALSE(game.window(Window::Main).enabled) << "the game is over behind the victory";
-  EXPECT_EQ(game.state.conquests, 4);
+  EXPECT_EQ(game.state.conquests, 3);
+  EXPECT_TRUE(game.state.summonsAnswered);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ auto everything(const Game& game) {
   const GovernmentProfile& g = game.government;
   const ImprovementState& i = game.improvement;
   return std::make_tuple(
-      s.points, s.approval, s.troops, s.governmentName, s.newsLine, s.logo, g.selectedGovernment,
-      numbers(g), g.formButtonsEnabled, g.acceptCaption, g.improveEnabled, i.improvementChoice,
+      s.points, s.approval, s.troops, s.government, s.newsLine, s.logo, g.selectedGovernment,
+      numbers(g), g.formButtonsEnabled, g.acceptButton, g.improveEnabled, i.improvementChoice,
       i.markedOption, i.optionsEnabled, i.okEnabled, game.window(Window::Main).shown,
       game.window(Window::Main).enabled, game.window(Window::Government).shown,
       game.window(Window::Government).enabled, game.window(Window::Improvement).shown,
@@ -37,7 +37,6 @@ auto everything(const Game& game) {
 
 const Numbers kRepublic = {0, 2, 2, 3, 2, 3};
 const Numbers kCommunism = {4, 3, 5, 2, 3, 2};
-const char* const kOpenCaption = "Принять выбранную форму правления";
 
 class GovernmentTest : public test::GameTest {
  protected:
@@ -72,7 +71,7 @@ using ImprovementTest = GovernmentTest;
 
 struct PickCase {
   Form form;
-  const char* name;
+  Government government;
   Numbers numbers;
 };
 
@@ -82,10 +81,10 @@ TEST_P(GovernmentPickTest, PutsTheRowIntoForceAndNothingOnTheMainWindowButTheLog
   const PickCase& c = GetParam();
   openWithApproval(100);
   ASSERT_TRUE(pickGovernment(game, c.form));
-  EXPECT_EQ(game.government.selectedGovernment, c.name);
+  EXPECT_EQ(game.government.selectedGovernment, c.government);
   EXPECT_EQ(numbers(game.government), c.numbers);
   EXPECT_EQ(game.state.logo, c.form);
-  EXPECT_EQ(game.state.governmentName, "Республика");
+  EXPECT_EQ(game.state.government, Government::Republic);
   EXPECT_EQ(game.state.points, 200);
   EXPECT_EQ(game.state.troops, 2);
   EXPECT_TRUE(game.government.formButtonsEnabled);
@@ -94,10 +93,10 @@ TEST_P(GovernmentPickTest, PutsTheRowIntoForceAndNothingOnTheMainWindowButTheLog
 
 INSTANTIATE_TEST_SUITE_P(
     GovernmentAllForms, GovernmentPickTest,
-    ::testing::Values(PickCase{Form::Communism, "Коммунизм", {4, 3, 5, 2, 3, 2}},
-                      PickCase{Form::NeoNazism, "Неонацизм", {4, 4, 4, 2, 1, 4}},
-                      PickCase{Form::Monarchy, "Монархия", {3, 1, 3, 5, 2, 4}},
-                      PickCase{Form::Democracy, "Демократия", {0, 5, 1, 2, 5, 5}}));
+    ::testing::Values(PickCase{Form::Communism, Government::Communism, {4, 3, 5, 2, 3, 2}},
+                      PickCase{Form::NeoNazism, Government::NeoNazism, {4, 4, 4, 2, 1, 4}},
+                      PickCase{Form::Monarchy, Government::Monarchy, {3, 1, 3, 5, 2, 4}},
+                      PickCase{Form::Democracy, Government::Democracy, {0, 5, 1, 2, 5, 5}}));
 
 // --- Accepting ------------------------------------------------------------------------------
 
@@ -109,13 +108,13 @@ TEST_F(GovernmentTest, LastPickWinsAndAcceptFixesItForTenPoints) {
   expectBackOnMain();
   EXPECT_EQ(numbers(game.government), kCommunism);
   EXPECT_EQ(game.state.logo, Form::Communism);
-  EXPECT_EQ(game.state.governmentName, "Коммунизм");
+  EXPECT_EQ(game.state.government, Government::Communism);
   EXPECT_EQ(game.state.points, 190);
   EXPECT_EQ(game.state.newsLine, "Смена правительства на:Коммунизм.");
   EXPECT_EQ(game.state.troops, 5);
   EXPECT_FALSE(game.government.formButtonsEnabled);
   EXPECT_FALSE(game.government.improveEnabled);
-  EXPECT_EQ(game.government.acceptCaption, "Закрыть");
+  EXPECT_EQ(game.government.acceptButton, AcceptButton::ChoiceFixed);
 }
 
 TEST_F(GovernmentTest, CloseButtonRepeatsTheAnnouncementAndTroopsButCostsNothing) {
@@ -130,20 +129,20 @@ TEST_F(GovernmentTest, CloseButtonRepeatsTheAnnouncementAndTroopsButCostsNothing
   EXPECT_EQ(game.state.points, 190);
   EXPECT_EQ(game.state.newsLine, "Смена правительства на:Коммунизм.");
   EXPECT_EQ(game.state.troops, 5);
-  EXPECT_EQ(game.government.acceptCaption, "Закрыть");
+  EXPECT_EQ(game.government.acceptButton, AcceptButton::ChoiceFixed);
 }
 
 TEST_F(GovernmentTest, AcceptWithoutPickingFixesTheRepublic) {
   openWithApproval(100);
   ASSERT_TRUE(acceptGovernment(game));
-  EXPECT_EQ(game.state.governmentName, "Республика");
+  EXPECT_EQ(game.state.government, Government::Republic);
   EXPECT_EQ(numbers(game.government), kRepublic);
   EXPECT_EQ(game.state.points, 190);
   EXPECT_EQ(game.state.newsLine, "Смена правительства на:Республика.");
   EXPECT_EQ(game.state.troops, 2);
   EXPECT_EQ(game.state.logo, std::nullopt);
   EXPECT_FALSE(game.government.formButtonsEnabled);
-  EXPECT_EQ(game.government.acceptCaption, "Закрыть");
+  EXPECT_EQ(game.government.acceptButton, AcceptButton::ChoiceFixed);
 }
 
 TEST_F(GovernmentTest, AnarchyReopensTheChoiceAndAcceptingItCostsTenAgain) {
@@ -155,24 +154,24 @@ TEST_F(GovernmentTest, AnarchyReopensTheChoiceAndAcceptingItCostsTenAgain) {
   ASSERT_EQ(game.state.points, 178);
   openWithApproval(100);
   ASSERT_TRUE(acceptGovernment(game));
-  EXPECT_EQ(game.state.governmentName, "Анархия");
+  EXPECT_EQ(game.state.government, Government::Anarchy);
   EXPECT_EQ(numbers(game.government), (Numbers{1, 0, 0, 5, 1, 1}));
   EXPECT_EQ(game.state.points, 168);
   EXPECT_EQ(game.state.newsLine, "Смена правительства на:Анархия.");
   EXPECT_EQ(game.state.troops, 0);
   EXPECT_EQ(game.state.logo, Form::Communism);
   EXPECT_FALSE(game.government.formButtonsEnabled);
-  EXPECT_EQ(game.government.acceptCaption, "Закрыть");
+  EXPECT_EQ(game.government.acceptButton, AcceptButton::ChoiceFixed);
 }
 
 TEST_F(GovernmentTest, AfterAnarchyAPickReplacesTheAnarchyRow) {
   anarchyStrikes();
   openWithApproval(100);
   EXPECT_TRUE(game.government.formButtonsEnabled);
-  EXPECT_EQ(game.government.acceptCaption, "Принять новую форму правления");
+  EXPECT_EQ(game.government.acceptButton, AcceptButton::ChoiceReopened);
   ASSERT_TRUE(pickGovernment(game, Form::Monarchy));
   ASSERT_TRUE(acceptGovernment(game));
-  EXPECT_EQ(game.state.governmentName, "Монархия");
+  EXPECT_EQ(game.state.government, Government::Monarchy);
   EXPECT_EQ(game.state.points, 175);  // 200, the turn 10, anarchy 5, the change 10
   EXPECT_EQ(numbers(game.government), (Numbers{3, 1, 3, 5, 2, 4}));
   EXPECT_EQ(game.state.troops, 3);
@@ -187,13 +186,13 @@ TEST_F(GovernmentTest, CloseLeavesThePickInForceButUnannouncedAndOpen) {
   expectBackOnMain();
   EXPECT_EQ(numbers(game.government), (Numbers{3, 1, 3, 5, 2, 4}));
   EXPECT_EQ(game.state.logo, Form::Monarchy);
-  EXPECT_EQ(game.state.governmentName, "Республика");
+  EXPECT_EQ(game.state.government, Government::Republic);
   EXPECT_EQ(game.state.points, 200);
   EXPECT_EQ(game.state.troops, 2);
   EXPECT_EQ(game.state.newsLine, kOpeningSummary);
   openWithApproval(100);
   EXPECT_TRUE(game.government.formButtonsEnabled);
-  EXPECT_EQ(game.government.acceptCaption, kOpenCaption);
+  EXPECT_EQ(game.government.acceptButton, AcceptButton::FirstChoice);
 }
 
 // --- The approval test ----------------------------------------------------------------------

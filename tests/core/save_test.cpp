@@ -25,6 +25,7 @@
 #include "save/validation.h"
 #include "play/commands.h"
 #include "play/replay.h"
+#include "old_saves.h"
 #include "soak_play.h"
 #include "test_support.h"
 #include "turn/turn.h"
@@ -67,6 +68,13 @@ std::string named(Json& j, const std::string& name) {
   return dumped(j);
 }
 
+// The version 2 game with one of its values changed, as an old file.
+std::string oldFile(const std::function<void(Json&)>& change) {
+  Json j = Json::parse(kVersion2Game);
+  change(j);
+  return dumped(j);
+}
+
 class Refusals : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(Refusals, NameWhatIsWrong) {
@@ -102,8 +110,45 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"MonthFraction", [](Json& j) { j["state"]["month"] = 2.5; return dumped(j); },
                 "«state.month» должно быть целым числом"},
         Refused{"UnknownGovernment",
-                [](Json& j) { j["state"]["governmentName"] = "Теократия"; return dumped(j); },
-                "неизвестная форма правления"},
+                [](Json&) {
+                  return oldFile([](Json& j) { j["state"]["governmentName"] = "Теократия"; });
+                },
+                "неизвестная форма правления «Теократия» в поле «state.governmentName»"},
+        Refused{"UnknownSelectedGovernment",
+                [](Json&) {
+                  return oldFile([](Json& j) { j["government"]["selectedGovernment"] = "Monarchy"; });
+                },
+                "неизвестная форма правления «Monarchy» в поле «government.selectedGovernment»"},
+        Refused{"UnknownGovernmentId",
+                [](Json& j) { j["state"]["government"] = "Монархия"; return dumped(j); },
+                "поле «state.government» содержит неизвестное имя"},
+        Refused{"UnknownReply",
+                [](Json&) {
+                  return oldFile([](Json& j) { j["countries"]["Belarus"]["replyText"] = "Привет!"; });
+                },
+                "неизвестный ответ страны «Привет!» в поле «countries.Belarus.replyText»"},
+        Refused{"ReplyOfAnotherCountry",
+                [](Json&) {
+                  return oldFile([](Json& j) {
+                    j["countries"]["Estonia"]["replyText"] = "Да! Давайте жить дружно!";
+                  });
+                },
+                "неизвестный ответ страны «Да! Давайте жить дружно!» в поле "
+                "«countries.Estonia.replyText»"},
+        Refused{"FriendshipReplyWithoutFriendship",
+                [](Json& j) {
+                  j["countries"]["Estonia"]["reply"] = "FriendshipRefused";
+                  return dumped(j);
+                },
+                "страна отвечает о дружбе, которой у неё нет"},
+        Refused{"OldFileWithANewField",
+                [](Json&) {
+                  return oldFile([](Json& j) { j["state"]["summonsAnswered"] = true; });
+                },
+                "лишнее поле «state.summonsAnswered»"},
+        Refused{"OldFileWithoutTheGovernment",
+                [](Json&) { return oldFile([](Json& j) { j["state"].erase("governmentName"); }); },
+                "нет поля «state.governmentName»"},
         Refused{"UnknownCountry",
                 [](Json& j) {
                   j["countries"]["Finland"] = j["countries"]["Estonia"];
@@ -283,7 +328,15 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Json& j) { j["improvement"]["improvementChoice"] = 6; return dumped(j); },
                 "в окне улучшения отмечен несуществующий вариант"},
         Refused{"SummonsWithoutConquests",
-                [](Json& j) { j["state"]["conquests"] = 4; return dumped(j); },
+                [](Json& j) { j["state"]["summonsAnswered"] = true; return dumped(j); },
+                "вызов в ООН записан без трёх завоеваний"},
+        Refused{"OldSummonsWithoutConquests",
+                [](Json&) {
+                  return oldFile([](Json& j) {
+                    j["state"]["warButtonEnabled"]["Belarus"] = true;
+                    j["state"]["conquests"] = 4;
+                  });
+                },
                 "вызов в ООН записан без трёх завоеваний"},
         Refused{"YearBeforeTheGame", [](Json& j) { j["state"]["year"] = 2000; return dumped(j); },
                 "год раньше 2001-го"},
@@ -328,8 +381,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Json& j) { j["windows"]["Help"]["enabled"] = false; return dumped(j); },
                 "недоступным бывает только главное окно и окно правительства"},
         Refused{"UnknownAcceptCaption",
-                [](Json& j) { j["government"]["acceptCaption"] = "Принять!"; return dumped(j); },
-                "неизвестная надпись на кнопке принятия правительства"},
+                [](Json&) {
+                  return oldFile([](Json& j) { j["government"]["acceptCaption"] = "Принять!"; });
+                },
+                "неизвестная надпись на кнопке принятия правительства «Принять!» в поле "
+                "«government.acceptCaption»"},
         Refused{"NewsOfSeventyThousandBytes",
                 [](Json& j) { j["state"]["newsLine"] = std::string(70000, 'x'); return dumped(j); },
                 "один из текстов игры длиннее 65536 байт"},
@@ -355,7 +411,23 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "окно отставки называет другого игрока"},
         Refused{"YearsHeldInWords",
-                [](Json& j) { j["resignation"]["yearsHeld"] = "много"; return dumped(j); },
+                [](Json&) {
+                  return oldFile([](Json& j) { j["resignation"]["yearsHeld"] = "много"; });
+                },
+                "окно отставки называет срок в невозможной форме: «много» в поле "
+                "«resignation.yearsHeld»"},
+        Refused{"YearsWordUnknown",
+                [](Json&) {
+                  return oldFile([](Json& j) { j["resignation"]["yearsWord"] = "годы"; });
+                },
+                "окно отставки называет срок в невозможной форме: «годы» в поле "
+                "«resignation.yearsWord»"},
+        Refused{"HalfYearOfThreeYears",
+                [](Json& j) {
+                  j["resignation"]["halfYear"] = true;
+                  j["resignation"]["yearsHeld"] = 3;
+                  return dumped(j);
+                },
                 "окно отставки называет срок в невозможной форме"},
         Refused{"VictoryOfAnotherPlayer",
                 [](Json& j) {
@@ -517,22 +589,145 @@ TEST(SavedGame, SecondVersionLoadsAndItsJournalBeginsWhereItStands) {
 
 // A game saved before the history was kept still loads: its history starts where it stands.
 TEST(SavedGame, FirstVersionLoadsWithAnEmptyHistory) {
-  Json file = soundGameJson();
-  file.erase("history");
-  file["windows"].erase("History");  // nor the window
-  file.erase("language");            // nor the language and the journal of version 3
-  file.erase("journal");
-  file["version"] = 1;
-  file["state"]["points"] = 345;
   ScriptedDice dice;
-  const Loaded loaded = readGame(dumped(file));
+  const Loaded loaded = readGame(kVersion1Game);
   ASSERT_TRUE(loaded.game) << loaded.refusal;
   EXPECT_TRUE(loaded.game->history.turns.empty());
   EXPECT_TRUE(loaded.game->history.entries.empty());
-  EXPECT_EQ(loaded.game->history.startPoints, 345);
-  file["history"] = soundGameJson()["history"];
+  EXPECT_EQ(loaded.game->history.startPoints, 25);
+  EXPECT_FALSE(loaded.game->window(Window::History).shown);
+  Json file = Json::parse(kVersion1Game);
+  file["history"] = Json::parse(kVersion2Game)["history"];
   EXPECT_NE(readGame(dumped(file)).refusal.find("лишнее поле «history»"), std::string::npos)
       << "a version 1 file has no history";
+}
+
+// Versions 1 and 2 held the texts the windows showed; they load into the ids, the answered
+// summons no longer a fourth conquest. Both files hold the same game but for the history.
+TEST(SavedGame, OldVersionsLoadIntoTheSameIds) {
+  ScriptedDice dice;
+  std::vector<Game> games;
+  for (const char* text : {kVersion1Game, kVersion2Game}) {
+    const Loaded loaded = readGame(text, dice);
+    ASSERT_TRUE(loaded.game) << loaded.refusal;
+    const Game& g = *loaded.game;
+    EXPECT_EQ(g.state.government, Government::Monarchy);
+    EXPECT_EQ(g.government.selectedGovernment, Government::Monarchy);
+    EXPECT_EQ(g.government.acceptButton, AcceptButton::ChoiceFixed);
+    EXPECT_EQ(g.state.conquests, 3);
+    EXPECT_TRUE(g.state.summonsAnswered);
+    EXPECT_EQ(g.country(Country::Belarus).reply, Reply::FriendshipRefused);
+    EXPECT_EQ(g.country(Country::Usa).reply, Reply::FriendshipGranted);
+    EXPECT_EQ(g.country(Country::Estonia).reply, Reply::NoneYet);
+    EXPECT_EQ(g.resignation.yearsHeld, 0);
+    EXPECT_FALSE(g.resignation.halfYear);
+    EXPECT_EQ(g.resignation.yearsWord, YearsWord::Design);
+    games.push_back(g);
+  }
+  ASSERT_EQ(games.size(), 2u);
+  games[0].history = games[1].history;
+  EXPECT_TRUE(games[0] == games[1]);
+}
+
+// Each text an old file could hold for a value, and the id it becomes.
+struct OldText {
+  const char* name;
+  std::function<void(Json&)> change;
+  std::function<bool(const Game&)> holds;
+};
+
+void PrintTo(const OldText& t, std::ostream* os) { *os << t.name; }
+
+class OldTexts : public ::testing::TestWithParam<OldText> {};
+
+TEST_P(OldTexts, BecomeTheirIds) {
+  ScriptedDice dice;
+  const Loaded loaded = readGame(oldFile(GetParam().change), dice);
+  ASSERT_TRUE(loaded.game) << loaded.refusal;
+  EXPECT_TRUE(GetParam().holds(*loaded.game));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversion, OldTexts,
+    ::testing::Values(
+        OldText{"HalfYear",
+                [](Json& j) {
+                  j["resignation"]["yearsHeld"] = "полгода";
+                  j["resignation"]["yearsWord"] = "";
+                  j["resignation"]["yearsWordOpaque"] = false;
+                },
+                [](const Game& g) {
+                  return g.resignation.halfYear && g.resignation.yearsHeld == 0 &&
+                         g.resignation.yearsWord == YearsWord::None;
+                }},
+        OldText{"ManyYears",
+                [](Json& j) {
+                  j["resignation"]["yearsHeld"] = "7";
+                  j["resignation"]["yearsWord"] = "лет";
+                },
+                [](const Game& g) {
+                  return !g.resignation.halfYear && g.resignation.yearsHeld == 7 &&
+                         g.resignation.yearsWord == YearsWord::Many;
+                }},
+        OldText{"ChoiceReopenedByAnarchy",
+                [](Json& j) {
+                  j["state"]["governmentName"] = "Анархия";
+                  j["government"]["selectedGovernment"] = "Анархия";
+                  j["government"]["acceptCaption"] = "Принять новую форму правления";
+                  j["government"]["formButtonsEnabled"] = true;
+                },
+                [](const Game& g) {
+                  return g.state.government == Government::Anarchy &&
+                         g.government.selectedGovernment == Government::Anarchy &&
+                         g.government.acceptButton == AcceptButton::ChoiceReopened;
+                }},
+        OldText{"FirstChoiceUnderTheRepublic",
+                [](Json& j) {
+                  j["government"]["selectedGovernment"] = "Республика";
+                  j["government"]["acceptCaption"] = "Принять выбранную форму правления";
+                  j["government"]["formButtonsEnabled"] = true;
+                },
+                [](const Game& g) {
+                  return g.government.selectedGovernment == Government::Republic &&
+                         g.government.acceptButton == AcceptButton::FirstChoice;
+                }},
+        OldText{"UnionRefusedShared",
+                [](Json& j) {
+                  j["countries"]["Poland"]["replyText"] =
+                      "Извините, но сейчас мы не можем заключить союз с вами. Постарайтесь "
+                      "улучшить отношение к вам нашего народа.";
+                },
+                [](const Game& g) { return g.country(Country::Poland).reply == Reply::UnionRefused; }},
+        OldText{"UnificationGrantedOfRussia",
+                [](Json& j) {
+                  j["countries"]["Russia"]["replyText"] = "Россия объединилась с Латвией.";
+                },
+                [](const Game& g) {
+                  return g.country(Country::Russia).reply == Reply::UnificationGranted;
+                }},
+        OldText{"SummonsNotYetDue",
+                [](Json& j) { j["state"]["conquests"] = 3; },
+                [](const Game& g) {
+                  return g.state.conquests == 3 && !g.state.summonsAnswered;
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A version 3 file holds ids by their names, and reads back into the same game.
+TEST(SavedGame, ThirdVersionRoundTrip) {
+  ScriptedDice dice;
+  const Game game = *readGame(kVersion2Game, dice).game;
+  const std::string text = writeGame(game);
+  const Json file = Json::parse(text);
+  EXPECT_EQ(file["version"], 3);
+  EXPECT_EQ(file["state"]["government"], "Monarchy");
+  EXPECT_EQ(file["state"]["summonsAnswered"], true);
+  EXPECT_EQ(file["government"]["acceptButton"], "ChoiceFixed");
+  EXPECT_EQ(file["countries"]["Belarus"]["reply"], "FriendshipRefused");
+  EXPECT_EQ(file["resignation"]["yearsWord"], "Design");
+  const Loaded again = readGame(text, dice);
+  ASSERT_TRUE(again.game) << again.refusal;
+  EXPECT_TRUE(*again.game == game);
+  EXPECT_EQ(writeGame(*again.game), text);
 }
 
 // The last check, for what the others let through: some window that is up has a control that
@@ -590,7 +785,8 @@ void mutateLeaf(Json& file, SeededDice& d) {
   Json* at = pickValue(file, d);
   const Json values[] = {nullptr, true, false, 0, 1, 2, 3, -1, 12, 11, 2000, 2010,
                          1'000'000'001LL, -9'000'000'000'000'000'000LL, 2.5, "", "Анархия",
-                         "Закрыть", "полгода", Json::array(), Json::object()};
+                         "Закрыть", "полгода", "Anarchy", "ChoiceFixed", "FriendshipGranted",
+                         "None", Json::array(), Json::object()};
   *at = values[d.below(static_cast<int>(std::size(values)))];
 }
 

@@ -91,9 +91,9 @@ TEST_F(MainWindowRules, NothingOnTheMainWindowRespondsWhileAChildIsUp) {
     for (const Move& move : movesOn(Window::Main)) {
       if (move.command == Command::CloseMainWindow) continue;
       const Game before = g;
-      EXPECT_FALSE(apply(g, move)) << describe(move) << " responded under window " << index(child);
+      EXPECT_FALSE(apply(g, move)) << describe(move) << " responded under window " << formNumber(child);
       EXPECT_TRUE(g == before) << describe(move) << " changed the game under window "
-                               << index(child);
+                               << formNumber(child);
     }
   }
 }
@@ -146,8 +146,8 @@ TEST_P(HistoryOverTheEnd, OpensOverTheEndingWindowsOnly) {
   }
   EXPECT_TRUE(game.window(Window::History).shown);
   for (Window w : {Window::Victory, Window::Resignation}) {
-    EXPECT_EQ(game.window(w).shown, ended.window(w).shown) << index(w);
-    EXPECT_FALSE(isUsable(game, w)) << "an ending window waits under the history: " << index(w);
+    EXPECT_EQ(game.window(w).shown, ended.window(w).shown) << formNumber(w);
+    EXPECT_FALSE(isUsable(game, w)) << "an ending window waits under the history: " << formNumber(w);
   }
   EXPECT_FALSE(game.window(Window::Main).enabled);
   EXPECT_FALSE(openHistory(game));

@@ -55,7 +55,7 @@ int choicesOf(Argument argument) {
     case Argument::Country:
     case Argument::CountryRung: return kCountryCount;
     case Argument::Front: return kFrontCount;
-    case Argument::Ending: return kWindowCount + 1;
+    case Argument::Ending: return kWindowCount;
     case Argument::None:
     case Argument::Name:
     case Argument::Language: break;
@@ -94,11 +94,11 @@ Move Player::anything() {
 Move Player::played(const Game& game) {
   // The window that responds draws the eye: it is three times as likely as one that does not.
   std::vector<Window> up;
-  for (int w = 1; w <= kWindowCount; ++w) {
-    const WindowState& state = game.windows[w];
+  for (Window w : kWindows) {
+    const WindowState& state = game.window(w);
     if (!state.shown) continue;
     for (int copies = state.enabled ? 3 : 1; copies > 0; --copies)
-      up.push_back(static_cast<Window>(w));
+      up.push_back(w);
   }
   if (up.empty()) return anything();
   const Window window = up[choices_.below(static_cast<int>(up.size()))];

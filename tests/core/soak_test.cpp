@@ -111,7 +111,7 @@ std::string brokenHistory(const Game& before, const Move& a, bool done, const Ga
     v.need(t.month == s.month && t.year == s.year && t.points == s.points &&
                t.opposition == s.opposition && t.approval == s.approval &&
                t.troops == s.troops && t.stability == s.stability &&
-               t.government == governmentNamed(s.governmentName) &&
+               t.government == s.government &&
                t.menuTurn == (a.arg == static_cast<int>(TurnKind::Menu)),
            "the turn's row shows the figures of the game");
     const std::size_t last = is.turns.size() - 1;

@@ -84,8 +84,8 @@ TEST_F(TranslatedGame, KeepsTheSourceTextsOfCaptionsAndNamesWhileTheNewsIsTransl
   ASSERT_TRUE(pickGovernment(game, Form::Monarchy));
   ASSERT_TRUE(acceptGovernment(game));
   EXPECT_EQ(game.state.newsLine, "[en]Смена правительства на:[en]Монархия.");
-  EXPECT_EQ(game.state.governmentName, "Монархия");
-  EXPECT_EQ(game.government.acceptCaption, "Закрыть");
+  EXPECT_EQ(game.state.government, Government::Monarchy);
+  EXPECT_EQ(game.government.acceptButton, AcceptButton::ChoiceFixed);
 }
 
 TEST_F(TranslatedGame, TreatyRepliesStaySourceTextsAndTreatyNewsIsTranslated) {
@@ -94,7 +94,7 @@ TEST_F(TranslatedGame, TreatyRepliesStaySourceTextsAndTreatyNewsIsTranslated) {
   game.state.newsLine.clear();
   setTreatyBox(game, Country::Belarus, Rung::Friendship, BoxValue::Ticked);
   EXPECT_EQ(game.state.newsLine, "[en] Да здравствует республика!");
-  EXPECT_EQ(game.country(Country::Belarus).replyText, "Да! Давайте жить дружно!");
+  EXPECT_EQ(game.country(Country::Belarus).reply, Reply::FriendshipGranted);
 }
 
 TEST_F(TranslatedGame, RefusesASavedGameInTheGamesLanguageWithItsValuesFilledIn) {
@@ -109,6 +109,8 @@ TEST_F(TranslatedGame, RefusesASavedGameInTheGamesLanguageWithItsValuesFilledIn)
        "[en]файл записан более новой версией игры (формат версии 7), эта версия читает версии "
        "не новее 3"},
       {R"({"format":"valdara-save","version":1})", "[en]нет поля «playerName»"},
+      {R"({"format":"valdara-save","version":2,"state":{"governmentName":"Теократия"}})",
+       "[en]неизвестная форма правления «Теократия» в поле «state.governmentName»"},
   };
   for (const auto& c : cases) {
     const Loaded loaded = readGame(c.text, english);

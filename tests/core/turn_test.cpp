@@ -213,7 +213,7 @@ TEST_P(WholeTurn, RunsItsStepsInOrder) {
   EXPECT_EQ(s.approval, c.approvalAfter);
   EXPECT_EQ(s.troops, c.troopsAfter);
   EXPECT_EQ(numbers(game.government), c.profileAfter);
-  EXPECT_EQ(s.governmentName, c.anarchyDie == 1 ? "Анархия" : "Республика");
+  EXPECT_EQ(s.government, c.anarchyDie == 1 ? Government::Anarchy : Government::Republic);
   EXPECT_EQ(s.eventRoll, c.eventDie);
   EXPECT_EQ(s.anarchyRoll, c.anarchyDie);
   EXPECT_EQ(game.window(Window::Victory).shown, c.victory);

@@ -8,6 +8,7 @@
 #include "turn/events.h"
 #include "core/game.h"
 #include "core/shell.h"
+#include "diplomacy/countries.h"
 #include "test_support.h"
 #include "war/fronts.h"
 #include "war/war.h"
@@ -27,9 +28,11 @@ std::string describe(const TreatyBox& box) {
   return std::string(value) + (box.enabled ? ", enabled" : ", disabled");
 }
 
-std::string describe(const CountryState& c) {
+// A country window's values, its reply as the window reads it.
+std::string describe(const Game& g, Country country) {
+  const CountryState& c = g.country(country);
   std::ostringstream out;
-  out << c.attitude << ' ' << c.mood << " \"" << c.replyText << '"';
+  out << c.attitude << ' ' << c.mood << " \"" << replyText(country, c.reply) << '"';
   for (const TreatyBox& box : c.boxes) out << " [" << describe(box) << ']';
   return out.str();
 }
@@ -41,18 +44,19 @@ std::string everything(const Game& g) {
   const GameState& s = g.state;
   out << s.month << '/' << s.year << " points " << s.points << " opposition " << s.opposition
       << " approval " << s.approval << " troops " << s.troops << " conquests " << s.conquests
+      << (s.summonsAnswered ? " summons answered" : "")
       << " rolls " << s.eventRoll << ',' << s.anarchyRoll << " stability " << s.stability
       << " news \"" << s.newsLine << "\"\n";
   for (bool enabled : s.warButtonEnabled) out << "war button " << enabled << '\n';
   for (const BattleState& b : g.battles)
     out << "battle " << b.ourArmies << ':' << b.enemyArmies << " rolls " << b.ourRoll << ':'
         << b.enemyRoll << '\n';
-  for (int w = 1; w <= kWindowCount; ++w)
-    out << "Form" << w << ' ' << g.windows[w].shown << g.windows[w].enabled << '\n';
+  for (Window w : kWindows)
+    out << "Form" << formNumber(w) << ' ' << g.window(w).shown << g.window(w).enabled << '\n';
   for (Country c : kCountries)
-    out << describe(g.country(c)) << " flag " << g.flagEnabled[index(c)] << '\n';
+    out << describe(g, c) << " flag " << g.flagEnabled[index(c)] << '\n';
   out << "resignation " << g.resignation.playerName << ' ' << g.resignation.yearsHeld << ' '
-      << g.resignation.yearsWord << " victory " << g.victory.playerName << " quit " << g.quit;
+      << g.resignation.halfYear << ' ' << static_cast<int>(g.resignation.yearsWord) << " victory " << g.victory.playerName << " quit " << g.quit;
   return out.str();
 }
 
@@ -254,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LostBattleYear {
   long long year;
-  std::string yearsHeld;
+  long long yearsHeld;
 };
 
 void PrintTo(const LostBattleYear& y, std::ostream* out) { *out << y.year; }
@@ -273,13 +277,14 @@ TEST_P(BattleResignationTest, LostBattleWritesNameAndYearsOnly) {
   EXPECT_FALSE(game.window(Window::Main).enabled);
   EXPECT_EQ(game.resignation.playerName, "Янис");
   EXPECT_EQ(game.resignation.yearsHeld, GetParam().yearsHeld);
-  EXPECT_EQ(game.resignation.yearsWord, "год(а)");
+  EXPECT_FALSE(game.resignation.halfYear);
+  EXPECT_EQ(game.resignation.yearsWord, YearsWord::Design);
   EXPECT_TRUE(game.resignation.yearsWordOpaque);
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleYears, BattleResignationTest,
-                         ::testing::Values(LostBattleYear{2001, "0"}, LostBattleYear{2004, "3"},
-                                           LostBattleYear{2008, "7"}));
+                         ::testing::Values(LostBattleYear{2001, 0}, LostBattleYear{2004, 3},
+                                           LostBattleYear{2008, 7}));
 
 // The real dice: two independent dice of five tie one time in five. Dice re-seeded from the
 // clock before each throw would tie nearly always, and every battle would be lost.
@@ -327,25 +332,26 @@ TEST_F(SummonsTest, UsualVerdictCostsOnlyTheAttitudes) {
   constexpr Country kOthers[] = {Country::Estonia, Country::Lithuania, Country::Belarus,
                                  Country::GreatBritain, Country::Ukraine, Country::Poland};
   std::string others;
-  for (Country c : kOthers) others += describe(game.country(c)) + '\n';
+  for (Country c : kOthers) others += describe(game, c) + '\n';
 
   ASSERT_TRUE(acceptSummons(game));
   EXPECT_TRUE(game.window(Window::Main).enabled);
   EXPECT_FALSE(game.window(Window::Un).shown);
-  EXPECT_EQ(game.state.conquests, 4);
+  EXPECT_EQ(game.state.conquests, 3);
+  EXPECT_TRUE(game.state.summonsAnswered);
   EXPECT_EQ(game.state.points, 200);
   EXPECT_EQ(game.state.opposition, -2);
   EXPECT_EQ(game.state.newsLine, kStartNews + kRepublic + kRepublic + kSummonsNews);
-  EXPECT_EQ(describe(game.country(Country::Usa)),
+  EXPECT_EQ(describe(game, Country::Usa),
             "70 0 \"Да! Давайте жить дружно!\" [ticked, disabled] [ticked, disabled] "
             "[ticked, disabled] [unticked, disabled] [unticked, disabled]");
-  EXPECT_EQ(describe(game.country(Country::Russia)),
+  EXPECT_EQ(describe(game, Country::Russia),
             "70 0 \"Предложений пока не поступало.\" [ticked, disabled] [ticked, disabled] "
             "[ticked, disabled] [unticked, disabled] [unticked, disabled]");
   EXPECT_EQ(game.flagEnabled, (std::array<bool, kCountryCount>{true, true, true, true, true,
                                                                true, true, true}));
   std::string othersAfter;
-  for (Country c : kOthers) othersAfter += describe(game.country(c)) + '\n';
+  for (Country c : kOthers) othersAfter += describe(game, c) + '\n';
   EXPECT_EQ(othersAfter, others);
 
   // The summons comes once: the window is gone, and so is its button.
@@ -381,7 +387,8 @@ TEST_P(SummonsBehindEndingTest, MainWindowStaysDisabledOnceTheGameIsOver) {
   EXPECT_FALSE(game.window(Window::Main).enabled);
   EXPECT_FALSE(game.window(Window::Un).shown);
   EXPECT_TRUE(game.window(GetParam()).shown);
-  EXPECT_EQ(game.state.conquests, 4);
+  EXPECT_EQ(game.state.conquests, 3);
+  EXPECT_TRUE(game.state.summonsAnswered);
   EXPECT_EQ(game.state.newsLine, kStartNews + kRepublic + kRepublic + kSummonsNews);
 }
 
@@ -595,7 +602,8 @@ TEST_P(SummonsVerdictTest, ClearedBoxesRunTheirRulesBeforeTheAttitudesAreReset) 
   EXPECT_EQ(game.state.points, v.points);
   EXPECT_EQ(game.state.opposition, v.opposition);
   EXPECT_EQ(game.state.newsLine, kStartNews + v.news + kSummonsNews);
-  EXPECT_EQ(game.state.conquests, 4);
+  EXPECT_EQ(game.state.conquests, 3);
+  EXPECT_TRUE(game.state.summonsAnswered);
   EXPECT_EQ(russia.attitude, 70);
   EXPECT_EQ(usa.attitude, 70);
   const std::array<std::string, 5> boxesAfter = {
@@ -605,8 +613,8 @@ TEST_P(SummonsVerdictTest, ClearedBoxesRunTheirRulesBeforeTheAttitudesAreReset) 
       describe(game.box(Country::Usa, Rung::Union)),
       describe(game.box(Country::Usa, Rung::Unification))};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(boxesAfter[i], v.boxesAfter[i]) << "box " << i;
-  EXPECT_EQ(russia.replyText, v.russiaReply);
-  EXPECT_EQ(usa.replyText, v.usaReply);
+  EXPECT_EQ(replyText(Country::Russia, russia.reply), std::string(v.russiaReply));
+  EXPECT_EQ(replyText(Country::Usa, usa.reply), std::string(v.usaReply));
   EXPECT_EQ(game.flagEnabled[index(Country::Russia)], v.russiaFlag);
   EXPECT_EQ(game.flagEnabled[index(Country::Usa)], v.usaFlag);
   EXPECT_TRUE(game.window(Window::Main).enabled);

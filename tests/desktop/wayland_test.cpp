@@ -29,8 +29,8 @@ void WaylandTest::initTestCase() {
 
 void WaylandTest::noWindowCanBeMaximisedOrMadeFullScreen_data() {
   QTest::addColumn<int>("window");
-  for (int w = 1; w <= kWindowCount; ++w)
-    QTest::newRow(qPrintable(QString("Form%1").arg(w))) << w;
+  for (Window w : kWindows)
+    QTest::newRow(qPrintable(QString("Form%1").arg(formNumber(w)))) << index(w);
 }
 
 void WaylandTest::noWindowCanBeMaximisedOrMadeFullScreen() {

@@ -129,8 +129,9 @@ void WindowManagerTest::aLanguageSwitchLeavesTheMainWindowWhereItWas() {
 
 void WindowManagerTest::noClickBuriesAChildWindow_data() {
   QTest::addColumn<int>("window");
-  for (int w = 3; w <= kWindowCount; ++w)
-    QTest::newRow(qPrintable(QString("Form%1").arg(w))) << w;
+  for (Window w : kWindows)
+    if (w != Window::Start && w != Window::Main)
+      QTest::newRow(qPrintable(QString("Form%1").arg(formNumber(w)))) << index(w);
 }
 
 // Each child window is opened over the main window (the improvement window over the government

@@ -62,8 +62,8 @@ inline bool isAbove(const QWidget* upper, const QWidget* lower) {
 inline bool isTopmost(const Program& p, const QWidget* window) {
   const QList<WId> ids = stacking();
   for (qsizetype i = ids.size() - 1; i >= 0; --i)
-    for (int w = 1; w <= kWindowCount; ++w) {
-      const QWidget* ours = p.window(static_cast<Window>(w));
+    for (Window w : kWindows) {
+      const QWidget* ours = p.window(w);
       if (ours && ours->isVisible() && ours->winId() == ids[i]) return ours == window;
     }
   return false;

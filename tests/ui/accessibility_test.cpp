@@ -210,16 +210,16 @@ void AccessibilityTest::everyTextAnswersEveryQuery() {
   QFETCH(QString, name);
   Program p;
   p.control<QLineEdit>(Window::Start, "Text1")->setText(name);
-  for (int i = 1; i <= kWindowCount; ++i) p.game().window(static_cast<Window>(i)).shown = true;
+  for (Window w : kWindows) p.game().window(w).shown = true;
   p.controller->refresh();
   Watchdog watchdog(std::chrono::seconds(20));
   int texts = 0;
-  for (int i = 1; i <= kWindowCount; ++i) {
+  for (Window w : kWindows) {
     QList<QAccessibleInterface*> found;
-    collectTexts(accessible(p.window(static_cast<Window>(i))), found);
+    collectTexts(accessible(p.window(w)), found);
     for (QAccessibleInterface* text : found) {
       const QString wrong = queryEverywhere(text->textInterface(), watchdog);
-      QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Form%1: %2").arg(i).arg(wrong)));
+      QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Form%1: %2").arg(formNumber(w)).arg(wrong)));
       ++texts;
     }
   }
@@ -344,7 +344,7 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
   Program p;
   p.control<QLineEdit>(Window::Start, "Text1")->setText("Игрок1");
   p.start();
-  for (int i = 1; i <= kWindowCount; ++i) p.game().window(static_cast<Window>(i)).shown = true;
+  for (Window w : kWindows) p.game().window(w).shown = true;
   p.game().victory.playerName = "Игрок1";
   p.controller->refresh();
   const struct {
@@ -381,7 +381,7 @@ void AccessibilityTest::thingsAreNamedForWhatTheyAre() {
     QObject* object = c.control ? p.control(c.window, c.control) : p.window(c.window);
     QVERIFY2(object, c.control);
     QAccessibleInterface* i = accessible(object);
-    const QString where = QStringLiteral("Form%1/%2").arg(index(c.window)).arg(c.control);
+    const QString where = QStringLiteral("Form%1/%2").arg(formNumber(c.window)).arg(c.control);
     QVERIFY2(i->text(QAccessible::Name) == c.name,
              qPrintable(where + " reads " + i->text(QAccessible::Name)));
     if (c.description)
@@ -593,7 +593,7 @@ void AccessibilityTest::theAcceptButtonSaysWhatItAccepts() {
   p.dice.push(10, 5);
   p.dice.push(20, 1);
   p.click(Window::Main, "Command3");
-  QCOMPARE(p.game().state.governmentName, "Анархия");
+  QCOMPARE(p.game().state.government, Government::Anarchy);
   QCOMPARE(acceptReads(), "Принять новую форму правления: Анархия");
   p.click(Window::Main, "Command1");
   p.click(Window::Government, "Command1");

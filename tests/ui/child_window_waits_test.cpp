@@ -64,11 +64,11 @@ class ChildWindowWaitsTest : public QObject {
     QTest::addColumn<int>("key");  // 0: the item is chosen from the menu
     for (Window child : kChildren)
       for (const Item& item : kItems) {
-        QTest::addRow("menu item %s over Form%d", item.id, index(child))
+        QTest::addRow("menu item %s over Form%d", item.id, formNumber(child))
             << index(child) << QString(item.id) << 0;
         if (item.key.key() != Qt::Key_unknown)
           QTest::addRow("%s over Form%d", qPrintable(QKeySequence(item.key).toString()),
-                        index(child))
+                        formNumber(child))
               << index(child) << QString(item.id) << item.key.toCombined();
       }
   }

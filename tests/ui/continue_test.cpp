@@ -67,8 +67,8 @@ class Continue : public QObject {
 
   // The start dialog alone, as a program started without arguments shows it.
   static bool onlyTheStartDialog(const Launched& l) {
-    for (int w = 1; w <= valdara::kWindowCount; ++w)
-      if (visible(l, static_cast<Window>(w)) != (w == index(Window::Start))) return false;
+    for (Window w : valdara::kWindows)
+      if (visible(l, w) != (w == Window::Start)) return false;
     return true;
   }
 

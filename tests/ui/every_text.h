@@ -2,12 +2,9 @@
 
 #include <QString>
 
-#include <initializer_list>
-
 #include "core/endings.h"
 #include "diplomacy/countries.h"
 #include "government/government.h"
-#include "turn/events.h"
 #include "ui/language.h"
 #include "ui_test_support.h"
 
@@ -39,30 +36,21 @@ class RowLanguage {
 template <class Look>
 void inEveryTextState(Program& p, Look look) {
   Game& g = p.game();
-  for (int i = 1; i <= kWindowCount; ++i) g.windows[i].shown = true;
+  for (Window w : kWindows) g.window(w).shown = true;
   p.controller->refresh();
   look();
-  const char* governments[] = {"Республика", "Коммунизм", "Неонацизм",
-                               "Монархия",   "Демократия", anarchyProfile().name};
-  const char* captions[] = {"Принять выбранную форму правления", kChoiceFixedCaption,
-                            kChoiceReopenedCaption};
-  for (std::size_t i = 0; i < std::size(governments); ++i) {
-    g.state.governmentName = g.government.selectedGovernment = governments[i];
-    g.government.acceptCaption = captions[i % std::size(captions)];
+  constexpr AcceptButton kAcceptStates[] = {AcceptButton::FirstChoice, AcceptButton::ChoiceFixed,
+                                            AcceptButton::ChoiceReopened};
+  for (int i = 0; i < kGovernmentCount; ++i) {
+    g.state.government = g.government.selectedGovernment = static_cast<Government>(i);
+    g.government.acceptButton = kAcceptStates[i % std::size(kAcceptStates)];
     p.controller->refresh();
     look();
   }
   for (Country c : kCountries) {
-    const CountryInfo& info = countryInfo(c);
-    const std::initializer_list<const char*> replies = {
-        info.friendship ? info.friendship->grantedReply : kFriendshipRefusal,
-        kFriendshipRefusal,
-        info.unionLevel.grantedReply,
-        info.unionLevel.refusal,
-        info.unification.grantedReply,
-        info.unification.refusal};
-    for (const char* reply : replies) {
-      g.country(c).replyText = reply;
+    for (int r = 0; r < kReplyCount; ++r) {
+      if (!canReply(c, static_cast<Reply>(r))) continue;
+      g.country(c).reply = static_cast<Reply>(r);
       p.controller->refresh();
       look();
     }
@@ -71,11 +59,14 @@ void inEveryTextState(Program& p, Look look) {
   p.controller->refresh();
   look();
   const struct {
-    const char* held;
-    const char* word;
-  } terms[] = {{kHalfYear, ""}, {"3", "год(а)"}, {"8", kManyYearsWord}};
+    long long held;
+    bool halfYear;
+    YearsWord word;
+  } terms[] = {
+      {0, true, YearsWord::None}, {3, false, YearsWord::Design}, {8, false, YearsWord::Many}};
   for (const auto& term : terms) {
     g.resignation.yearsHeld = term.held;
+    g.resignation.halfYear = term.halfYear;
     g.resignation.yearsWord = term.word;
     p.controller->refresh();
     look();

@@ -71,7 +71,7 @@ class FlagTest : public QObject {
 void FlagTest::everyBoxShowsTheWholeCloth() {
   Program p;
   p.start();
-  for (int w = 1; w <= kWindowCount; ++w) p.controller->prepare(static_cast<Window>(w));
+  for (Window w : kWindows) p.controller->prepare(w);
   int boxes = 0;
   for (const FlagColours& flag : kFlagColours) {
     const Country c = flag.country;

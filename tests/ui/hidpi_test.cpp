@@ -19,7 +19,7 @@ class HiDpi : public QObject {
 
   static void openEveryWindow(Program& p) {
     p.start();
-    for (int i = 1; i <= valdara::kWindowCount; ++i) p.game().windows[i].shown = true;
+    for (Window w : valdara::kWindows) p.game().window(w).shown = true;
     p.controller->refresh();
   }
 
@@ -28,20 +28,22 @@ class HiDpi : public QObject {
 
   // Sizes are logical pixels, 15 twips each, whatever the screen: Qt doubles them, not the game.
   void everyWindowHasTheSizeOfItsTwips() {
-    const QSize clientTwips[valdara::kWindowCount + 1] = {
-        {},           {3015, 1710}, {10950, 8190}, {6375, 5190}, {4245, 3600}, {5055, 3390},
+    // In the order of the windows, Form1 first.
+    const QSize clientTwips[valdara::kWindowCount] = {
+        {3015, 1710}, {10950, 8190}, {6375, 5190}, {4245, 3600}, {5055, 3390},
         {4935, 3330}, {4830, 3375}, {4950, 3510},  {4935, 3375}, {5010, 3360}, {4590, 4575},
         {5115, 1725}, {5745, 2595}, {1965, 3750},  {5040, 3510}, {5070, 3435}, {2415, 3285},
         {2430, 3210}, {2415, 3195}, {5475, 5475},  {9015, 8535}, {}};
     Program p;
     openEveryWindow(p);
-    for (int i = 1; i <= valdara::kWindowCount; ++i) {
-      valdara::ui::GameWindow* window = p.window(static_cast<Window>(i));
-      QVERIFY2(window, qPrintable(QString("Form%1 was not built").arg(i)));
+    for (Window w : valdara::kWindows) {
+      valdara::ui::GameWindow* window = p.window(w);
+      QVERIFY2(window,
+               qPrintable(QString("Form%1 was not built").arg(valdara::formNumber(w))));
       const QString form = window->objectName();
       // The history takes the size its screen allows; history_window_test checks its fit.
-      if (i == valdara::index(Window::History)) continue;
-      const QSize client = clientTwips[i] / 15;
+      if (w == Window::History) continue;
+      const QSize client = clientTwips[valdara::index(w)] / 15;
       QVERIFY2(window->client()->size() == client, qPrintable(form));
       const QWidget* menu = window->menuWidget();
       const int menuHeight = menu && menu->isVisible() ? menu->height() : 0;
@@ -68,11 +70,11 @@ class HiDpi : public QObject {
     Program p;
     openEveryWindow(p);
     QSet<QString> seen;
-    for (int i = 1; i <= valdara::kWindowCount; ++i) {
-      for (QLabel* box : p.window(static_cast<Window>(i))->findChildren<QLabel*>()) {
+    for (Window w : valdara::kWindows) {
+      for (QLabel* box : p.window(w)->findChildren<QLabel*>()) {
         const QPixmap pixmap = box->pixmap();
         if (pixmap.isNull()) continue;
-        const QString where = p.window(static_cast<Window>(i))->objectName() + "/" +
+        const QString where = p.window(w)->objectName() + "/" +
                               box->objectName();
         QVERIFY2(sizes.contains(where), qPrintable(where + " shows a picture no one expects"));
         QVERIFY2(pixmap.devicePixelRatio() == 2.0, qPrintable(where));
@@ -93,8 +95,8 @@ class HiDpi : public QObject {
     int checked = 0;
     QStringList clipped;
     valdara::test::inEveryTextState(p, [&] {
-      for (int i = 1; i <= valdara::kWindowCount; ++i)
-        clipped << valdara::test::clippedTexts(p.window(static_cast<Window>(i)), checked);
+      for (Window w : valdara::kWindows)
+        clipped << valdara::test::clippedTexts(p.window(w), checked);
     });
     clipped.removeDuplicates();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));

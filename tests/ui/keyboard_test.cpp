@@ -79,7 +79,7 @@ class Keyboard : public QObject {
     QTest::newRow("improvement") << index(Window::Improvement) << QStringList{"Option1"};
     for (Window w : {Window::Help, Window::About, Window::Victory, Window::Resignation,
                      Window::BattleEstonia, Window::Un})
-      QTest::newRow(qPrintable(QString("Form%1").arg(index(w)))) << index(w) << ok;
+      QTest::newRow(qPrintable(QString("Form%1").arg(formNumber(w)))) << index(w) << ok;
   }
 
   void tabWalksEachWindowInOrder() {
@@ -94,7 +94,7 @@ class Keyboard : public QObject {
     QVERIFY(hasKeyboard(p, static_cast<Window>(window)));
     if (window == index(Window::Victory) || window == index(Window::Resignation)) {
       // An ending opens with the keyboard on the window, not on the button that ends the game.
-      QCOMPARE(focused(), QString("Form%1Client").arg(window));
+      QCOMPARE(focused(), QString("Form%1Client").arg(formNumber(static_cast<Window>(window))));
       QVERIFY(type(Qt::Key_Tab));
     }
     QStringList walked = {focused()};

@@ -121,8 +121,8 @@ QStringList textsOf(QWidget* window) {
 
 QStringList textsOfEveryWindow(Program& p) {
   QStringList texts;
-  for (int i = 1; i <= valdara::kWindowCount; ++i)
-    if (QWidget* w = p.window(static_cast<Window>(i))) texts << textsOf(w);
+  for (Window id : valdara::kWindows)
+    if (QWidget* w = p.window(id)) texts << textsOf(w);
   return texts;
 }
 

@@ -24,9 +24,9 @@ class Layout : public QObject {
     int checked = 0;
     QStringList clipped;
     valdara::test::inEveryTextState(p, [&] {
-      for (int i = 1; i <= valdara::kWindowCount; ++i) {
-        QWidget* window = p.window(static_cast<Window>(i));
-        QVERIFY2(window, qPrintable(QString("Form%1 was not built").arg(i)));
+      for (Window w : valdara::kWindows) {
+        QWidget* window = p.window(w);
+        QVERIFY2(window, qPrintable(QString("Form%1 was not built").arg(valdara::formNumber(w))));
         clipped << valdara::test::clippedTexts(window, checked);
       }
     });
@@ -39,7 +39,7 @@ class Layout : public QObject {
   void longNamesAreNeverCutAtTheSides() {
     Program p;
     p.start();
-    for (int i = 1; i <= valdara::kWindowCount; ++i) p.game().windows[i].shown = true;
+    for (Window w : valdara::kWindows) p.game().window(w).shown = true;
     p.controller->refresh();
     const QStringList cut = valdara::test::cutNames(p);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));

@@ -19,8 +19,8 @@ namespace valdara::test {
 // every button's caption and state, every box's tick, window by window.
 inline QStringList whatIsShown(const ui::Controller& c) {
   QStringList seen;
-  for (int w = 1; w <= kWindowCount; ++w) {
-    const ui::GameWindow* window = c.existing(static_cast<Window>(w));
+  for (Window w : kWindows) {
+    const ui::GameWindow* window = c.existing(w);
     if (!window || !window->isVisible()) continue;
     seen << QStringLiteral("%1 up, %2").arg(window->objectName(),
                                             window->isEnabled() ? "responds" : "disabled");

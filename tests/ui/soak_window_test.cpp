@@ -24,12 +24,15 @@
 
 #include "../boosted_start.h"
 #include "../seeded_dice.h"
+#include "core/endings.h"
 #include "core/values.h"
 #include "diplomacy/countries.h"
+#include "government/government.h"
 #include "soak_accessibility.h"
 #include "ui/language.h"
 #include "ui_test_support.h"
 #include "war/fronts.h"
+#include "war/war.h"
 
 namespace valdara::test {
 namespace {
@@ -39,7 +42,7 @@ constexpr long long kDefaultEvents = 20000;
 QString number(long long value) { return QString::fromStdString(writeNumber(value)); }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 // A caption or name the game holds as its source text, as the windows show it in the language.
-QString shown(const std::string& source) { return ui::translated(source.c_str()); }
+QString shown(const char* source) { return ui::translated(source); }
 
 // A label and what the game says it shows.
 struct LabelOfGame {
@@ -56,14 +59,14 @@ const std::vector<LabelOfGame>& labelsOfGame() {
       {Window::Main, "Label9", [](const Game& g) { return number(g.state.opposition); }},
       {Window::Main, "Label12", [](const Game& g) { return number(g.state.approval); }},
       {Window::Main, "Label18", [](const Game& g) { return number(g.state.troops); }},
-      {Window::Main, "Label7", [](const Game& g) { return shown(g.state.governmentName); }},
+      {Window::Main, "Label7", [](const Game& g) { return shown(nameOf(g.state.government)); }},
       {Window::Main, "Label1", [](const Game& g) { return text(g.state.newsLine); }},
       {Window::Main, "Label10", [](const Game& g) { return number(g.state.stability); }},
       {Window::Main, "Label14", [](const Game& g) { return number(g.state.eventRoll); }},
       {Window::Main, "Label15", [](const Game& g) { return number(g.state.anarchyRoll); }},
-      {Window::Main, "Label19", [](const Game& g) { return number(g.state.conquests); }},
+      {Window::Main, "Label19", [](const Game& g) { return number(conquestCounter(g.state)); }},
       {Window::Government, "Label2",
-       [](const Game& g) { return shown(g.government.selectedGovernment); }},
+       [](const Game& g) { return shown(nameOf(g.government.selectedGovernment)); }},
       {Window::Government, "Label5",
        [](const Game& g) { return number(g.government.pointsPerTurn); }},
       {Window::Government, "Label7",
@@ -80,12 +83,15 @@ const std::vector<LabelOfGame>& labelsOfGame() {
        [](const Game& g) { return number(g.improvement.improvementChoice); }},
       {Window::Victory, "Label2", [](const Game& g) { return text(g.victory.playerName); }},
       {Window::Resignation, "Label2", [](const Game& g) { return text(g.resignation.playerName); }},
-      {Window::Resignation, "Label4", [](const Game& g) { return shown(g.resignation.yearsHeld); }},
+      {Window::Resignation, "Label4",
+       [](const Game& g) {
+         return g.resignation.halfYear ? shown(kHalfYear) : number(g.resignation.yearsHeld);
+       }},
       // The word takes the form its number asks for in a translation.
       {Window::Resignation, "Label5",
        [](const Game& g) {
-         const int years = static_cast<int>(readNumber(g.resignation.yearsHeld));
-         return ui::translated(g.resignation.yearsWord.c_str(), years);
+         const int years = static_cast<int>(g.resignation.yearsHeld);
+         return ui::translated(textOf(g.resignation.yearsWord), years);
        }},
   };
   return labels;
@@ -124,7 +130,7 @@ class Inspection {
   explicit Inspection(const Program& p) : p_(p), g_(p.controller->game()) {}
 
   QString mismatch() {
-    for (int i = 1; i <= kWindowCount; ++i) windowMatches(static_cast<Window>(i));
+    for (Window w : kWindows) windowMatches(w);
     for (const LabelOfGame& l : labelsOfGame())
       if (p_.window(l.window)) same(l.window, l.label, p_.text(l.window, l.label), l.value(g_));
     if (p_.window(Window::Main)) mainMatches();
@@ -158,12 +164,12 @@ class Inspection {
   void same(Window w, const char* control, const QString& shown, const QString& held) {
     if (shown != held)
       note(QStringLiteral("Form%1/%2 shows \"%3\" but the game holds \"%4\"")
-               .arg(index(w)).arg(control).arg(shown.left(80), held.left(80)));
+               .arg(formNumber(w)).arg(control).arg(shown.left(80), held.left(80)));
   }
   void enabled(Window w, const char* control, bool held) {
     auto* c = p_.control(w, control);
     if (!c || c->isEnabledTo(p_.window(w)) != held)
-      note(QStringLiteral("Form%1/%2 should be %3").arg(index(w)).arg(control)
+      note(QStringLiteral("Form%1/%2 should be %3").arg(formNumber(w)).arg(control)
                .arg(held ? "enabled" : "disabled"));
   }
 
@@ -177,7 +183,7 @@ class Inspection {
         QAccessible::queryAccessibleInterface(const_cast<QWidget*>(value))->text(QAccessible::Name);
     if (!read.endsWith(shown) || read.size() == shown.size())
       note(QStringLiteral("Form%1/%2 shows \"%3\" but is read as \"%4\"")
-               .arg(index(w)).arg(control).arg(shown.left(80), read.left(80)));
+               .arg(formNumber(w)).arg(control).arg(shown.left(80), read.left(80)));
   }
 
   // Once the program has ended every window is gone from the screen.
@@ -186,13 +192,13 @@ class Inspection {
     const WindowState& held = g_.window(id);
     const bool up = held.shown && !p_.ended;
     if (!w) {
-      if (up) note(QStringLiteral("Form%1 is up in the game but was never made").arg(index(id)));
+      if (up) note(QStringLiteral("Form%1 is up in the game but was never made").arg(formNumber(id)));
       return;
     }
     if (w->isVisible() != up)
-      note(QStringLiteral("Form%1 should be %2").arg(index(id)).arg(up ? "shown" : "hidden"));
+      note(QStringLiteral("Form%1 should be %2").arg(formNumber(id)).arg(up ? "shown" : "hidden"));
     if (w->isEnabled() != held.enabled)
-      note(QStringLiteral("Form%1 should be %2").arg(index(id))
+      note(QStringLiteral("Form%1 should be %2").arg(formNumber(id))
                .arg(held.enabled ? "enabled" : "disabled"));
   }
 
@@ -221,7 +227,7 @@ class Inspection {
     for (const char* form : {"Command1", "Command2", "Command3", "Command4"})
       enabled(Window::Government, form, g.formButtonsEnabled);
     auto* accept = p_.control<QAbstractButton>(Window::Government, "Command5");
-    same(Window::Government, "Command5", accept->text(), shown(g.acceptCaption));
+    same(Window::Government, "Command5", accept->text(), shown(captionOf(g.acceptButton)));
     enabled(Window::Government, "Command6", g.improveEnabled);
   }
 
@@ -241,20 +247,20 @@ class Inspection {
     const Window w = countryWindow(c);
     const CountryState& s = g_.country(c);
     same(w, "Label6", p_.text(w, "Label6"), number(s.attitude));
-    same(w, "Label9", p_.text(w, "Label9"), shown(s.replyText));
+    same(w, "Label9", p_.text(w, "Label9"), shown(replyText(c, s.reply)));
     same(w, "Label10", p_.text(w, "Label10"), number(s.mood));
     for (int r = 0; r < kRungCount; ++r) {
       const QByteArray id = "Check" + QByteArray::number(r + 1);
       enabled(w, id.constData(), s.boxes[r].enabled);
       if (p_.control<QCheckBox>(w, id)->checkState() != checkState(s.boxes[r].value))
-        note(QStringLiteral("Form%1/%2 shows another value than the game").arg(index(w)).arg(id));
+        note(QStringLiteral("Form%1/%2 shows another value than the game").arg(formNumber(w)).arg(id));
     }
   }
 
   // A window that is up and responds, with a control on it that responds.
   bool hasWayForward() const {
-    for (int i = 1; i <= kWindowCount; ++i) {
-      const ui::GameWindow* w = p_.window(static_cast<Window>(i));
+    for (Window id : kWindows) {
+      const ui::GameWindow* w = p_.window(id);
       if (!w || !w->isVisible() || !w->isEnabled()) continue;
       for (const QWidget* c : w->findChildren<QWidget*>())
         if ((qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QLineEdit*>(c)) &&
@@ -281,7 +287,7 @@ struct Event {
   AccessibleEvent accessible;
 
   QString describe() const {
-    const QString form = QStringLiteral("Form%1").arg(index(window));
+    const QString form = QStringLiteral("Form%1").arg(formNumber(window));
     switch (kind) {
       case Click: return "click " + form + "/" + control;
       case DoubleClick: return "double-click " + form + "/" + control;
@@ -308,11 +314,11 @@ class Player {
 
   Event next(const Program& p) {
     std::vector<Window> up;
-    for (int i = 1; i <= kWindowCount; ++i) {
-      const ui::GameWindow* w = p.window(static_cast<Window>(i));
+    for (Window id : kWindows) {
+      const ui::GameWindow* w = p.window(id);
       if (!w || !w->isVisible()) continue;
       for (int copies = w->isEnabled() ? 3 : 1; copies > 0; --copies)
-        up.push_back(static_cast<Window>(i));
+        up.push_back(id);
     }
     const Window window = up[choices_.below(static_cast<int>(up.size()))];
     const int roll = choices_.roll(100);
@@ -325,7 +331,7 @@ class Player {
                                       : key(window);
     // The window manager may ask any window to close, even one that is hidden; closing the
     // main window or the start dialog leaves the game, which a player seldom does.
-    const auto target = static_cast<Window>(choices_.roll(kWindowCount));
+    const Window target = kWindows[choices_.roll(kWindowCount) - 1];
     const bool leaving = target == Window::Start || target == Window::Main;
     if (!p.window(target) || (leaving && !choices_.oneIn(20))) return key(window);
     return {Event::Close, target, {}, 0, {}};
@@ -458,7 +464,7 @@ void SoakWindowTest::randomEventsKeepEveryWindowTrueToTheGame() {
   const long long budget = fromEnvironment("VALDARA_SOAK_EVENTS").value_or(kDefaultEvents);
   const std::optional<long long> only = fromEnvironment("VALDARA_SOAK_SEED");
   long long events = 0, programs = 0, ended = 0;
-  std::array<bool, kWindowCount + 1> seenUp{};
+  std::array<bool, kWindowCount> seenUp{};
   for (long long seed = only.value_or(1); events < budget; ++seed) {
     SeededDice dice(static_cast<std::uint64_t>(seed));
     SeededDice choices(~static_cast<std::uint64_t>(seed));
@@ -480,7 +486,7 @@ void SoakWindowTest::randomEventsKeepEveryWindowTrueToTheGame() {
         QFAIL(qPrintable(QStringLiteral("program %1, event %2: %3\nevents:\n  %4\nplay it again "
                                         "with VALDARA_SOAK_SEED=%1")
                              .arg(seed).arg(done.size()).arg(wrong, done.join("\n  "))));
-      for (int w = 1; w <= kWindowCount; ++w) seenUp[w] = seenUp[w] || p.game().windows[w].shown;
+      for (Window w : kWindows) seenUp[index(w)] = seenUp[index(w)] || p.game().window(w).shown;
     }
     ended += p.ended;
     if (only) break;
@@ -488,8 +494,8 @@ void SoakWindowTest::randomEventsKeepEveryWindowTrueToTheGame() {
   qInfo("%lld events in %lld programs, %lld of which ended", events, programs, ended);
   if (only || budget < kDefaultEvents) return;
   // The default run must bring up every window, or its checks of them prove nothing.
-  for (int w = 1; w <= kWindowCount; ++w)
-    QVERIFY2(seenUp[w], qPrintable(QStringLiteral("Form%1 was never up").arg(w)));
+  for (Window w : kWindows)
+    QVERIFY2(seenUp[index(w)], qPrintable(QStringLiteral("Form%1 was never up").arg(formNumber(w))));
 }
 
 void SoakWindowTest::theScreenReaderSeldomEndsTheProgram_data() {
@@ -507,7 +513,7 @@ void SoakWindowTest::theScreenReaderSeldomEndsTheProgram_data() {
       {Window::Government, "Command1", false}, {Window::Chooser, "Command1", false},
   };
   for (const auto& r : rows)
-    QTest::addRow("Form%d/%s", index(r.window), r.control)
+    QTest::addRow("Form%d/%s", formNumber(r.window), r.control)
         << index(r.window) << QString(r.control) << r.ends;
 }
 
@@ -518,7 +524,7 @@ void SoakWindowTest::theScreenReaderSeldomEndsTheProgram() {
   QFETCH(QString, control);
   QFETCH(bool, ends);
   Program p;
-  for (int i = 1; i <= kWindowCount; ++i) p.game().window(static_cast<Window>(i)).shown = true;
+  for (Window w : kWindows) p.game().window(w).shown = true;
   p.controller->refresh();
   const QAccessibleInterface* node = nodeNamed(
       QAccessible::queryAccessibleInterface(p.window(static_cast<Window>(window))), control);

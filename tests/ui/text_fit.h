@@ -92,7 +92,7 @@ QStringList cutNames(Program& p) {
     for (Window w : {Window::Victory, Window::Resignation}) {
       auto* label = p.template control<QLabel>(w, "Label2");
       if (!label || label->text() != name || cutAtTheSides(label))
-        cut << QString("Form%1/Label2: %2").arg(index(w)).arg(name);
+        cut << QString("Form%1/Label2: %2").arg(formNumber(w)).arg(name);
     }
   }
   return cut;

@@ -113,10 +113,13 @@ void WarWindowTest::unOkAcceptsTheVerdict() {
   QVERIFY(p.visible(Window::Un));
   QVERIFY(!enabled(p, Window::Main));
   const QString points = p.text(Window::Main, "Label5");
+  QCOMPARE(p.text(Window::Main, "Label19"), QString("3"));
 
   p.click(Window::Un, "Command1");
   QVERIFY(!p.visible(Window::Un));
   QVERIFY(enabled(p, Window::Main));
+  // The hidden conquest counter has always shown the answered summons as a fourth conquest.
+  QCOMPARE(p.text(Window::Main, "Label19"), QString("4"));
   // The lost 20 points come back at once through the friendship with the USA.
   QCOMPARE(p.text(Window::Main, "Label5"), points);
   QVERIFY(p.text(Window::Main, "Label1")

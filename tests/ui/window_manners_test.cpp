@@ -156,7 +156,7 @@ void WindowMannersTest::aClickActsOnlyADoubleClickIntervalAfterTheOneThatOpenedI
   clickAt(friendship, friendship->rect().center(), kFirstClick + after,
           asDoubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress);
   QCOMPARE(!(p.game() == opened), acts);
-  QCOMPARE(p.game().country(Country::GreatBritain).replyText == "Предложений пока не поступало.",
+  QCOMPARE(p.game().country(Country::GreatBritain).reply == Reply::NoneYet,
            !acts);
   QVERIFY(p.diceSpent());
 }
