@@ -7,15 +7,11 @@
 #include <cstdio>
 
 #include "core/endings.h"
-#include "core/shell.h"
-#include "turn/turn.h"
-#include "diplomacy/diplomacy.h"
-#include "government/government.h"
+#include "play/commands.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "ui/gamewindow.h"
 #include "ui/language.h"
-#include "war/war.h"
 
 namespace {
 
@@ -63,62 +59,62 @@ int main(int argc, char* argv[]) {
   };
 
   shoot(Window::Start, "Form1-start");
-  c.act(startGame);
-  c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
+  c.play({Command::StartGame});
+  c.play({Command::EndTurn, index(TurnKind::Button)});
   shoot(Window::Main, "Form2-main");
-  c.act(openHelp);
+  c.play({Command::OpenHelp});
   shoot(Window::Help, "Form21-help");
-  c.act(closeHelp);
-  c.act(openAbout);
+  c.play({Command::CloseHelp});
+  c.play({Command::OpenAbout});
   shoot(Window::About, "Form13-about");
-  c.act(closeAbout);
+  c.play({Command::CloseAbout});
 
   c.gameToSetUp().state.approval = 151;
-  c.act(openGovernment);
-  c.act([](Game& g) { return pickGovernment(g, Form::Democracy); });
+  c.play({Command::OpenGovernment});
+  c.play({Command::PickGovernment, index(Form::Democracy)});
   shoot(Window::Government, "Form3-government");
-  c.act(openImprovement);
+  c.play({Command::OpenImprovement});
   shoot(Window::Improvement, "Form14-improvement");
-  c.act([](Game& g) { return chooseImprovement(g, 2); });
-  c.act(confirmImprovement);
-  c.act(acceptGovernment);
+  c.play({Command::ChooseImprovement, 2});
+  c.play({Command::ConfirmImprovement});
+  c.play({Command::AcceptGovernment});
   shoot(Window::Main, "Form2-main-democracy");
 
   for (Country country : kCountries) {
     c.gameToSetUp().country(country).attitude += 120;  // unlock the upper rungs for the picture
-    c.act(openDiplomacy);
+    c.play({Command::OpenDiplomacy});
     if (country == Country::Estonia) shoot(Window::Chooser, "Form4-chooser");
-    c.act([country](Game& g) { return visitCountry(g, country); });
-    c.act([country](Game& g) { return clickTreatyBox(g, country, Rung::Union); });
+    c.play({Command::VisitCountry, index(country)});
+    c.play({Command::ClickTreatyBox, index(country), index(Rung::Union)});
     shoot(countryWindow(country), QStringLiteral("Form%1-country").arg(formNumber(countryWindow(country))));
-    c.act([country](Game& g) { return leaveCountry(g, country); });
+    c.play({Command::LeaveCountry, index(country)});
   }
 
   for (Front front : kFronts) {
     c.gameToSetUp().state.troops = 3;
-    c.act([front](Game& g) { return openBattle(g, front); });
-    c.act([front](Game& g) { return battleStep(g, front); });
+    c.play({Command::OpenBattle, index(front)});
+    c.play({Command::BattleStep, index(front)});
     shoot(battleWindow(front), QStringLiteral("Form%1-battle").arg(formNumber(battleWindow(front))));
     for (int press = 0; press < 10 && c.gameToSetUp().window(battleWindow(front)).shown; ++press)
-      c.act([front](Game& g) { return battleStep(g, front); });
+      c.play({Command::BattleStep, index(front)});
     if (front == kFronts[0]) shoot(Window::Main, "Form2-main-conquest-news");
   }
-  c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
+  c.play({Command::EndTurn, index(TurnKind::Button)});
   shoot(Window::Un, "Form20-un");
   shoot(Window::Main, "Form2-main-conquered");
-  c.act(acceptSummons);
+  c.play({Command::AcceptSummons});
 
   // The history after thirty turns of this game.
   while (c.gameToSetUp().history.turns.size() < 30)
-    c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
-  c.act(openHistory);
+    c.play({Command::EndTurn, index(TurnKind::Button)});
+  c.play({Command::OpenHistory});
   shoot(Window::History, "Form22-history");
-  c.act(closeHistory);
+  c.play({Command::CloseHistory});
 
   c.gameToSetUp().state.points = 5000;
   c.gameToSetUp().state.month = 11;
   c.gameToSetUp().state.year = 2009;
-  c.act([](Game& g) { return endTurn(g, TurnKind::Button); });
+  c.play({Command::EndTurn, index(TurnKind::Button)});
   shoot(Window::Victory, "Form11-victory");
   shoot(Window::Resignation, "Form12-resignation");
   // The years held as each language counts them.

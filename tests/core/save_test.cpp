@@ -572,11 +572,7 @@ TEST(SavedGame, AJournalPlaysBackToTheGameItWasWrittenWith) {
 // A game of version 2, before journals were kept, loads as it stands, its journal beginning
 // there; written again, it is a file of version 3 that loads too.
 TEST(SavedGame, SecondVersionLoadsAndItsJournalBeginsWhereItStands) {
-  Json file = soundGameJson();
-  file.erase("language");
-  file.erase("journal");
-  file["version"] = 2;
-  const Loaded loaded = readGame(dumped(file));
+  const Loaded loaded = readGame(kVersion2Game);
   ASSERT_TRUE(loaded.game) << loaded.refusal;
   EXPECT_EQ(loaded.game->language, "ru");
   EXPECT_TRUE(loaded.game->journal.entries.empty());
@@ -608,7 +604,7 @@ TEST(SavedGame, OldVersionsLoadIntoTheSameIds) {
   ScriptedDice dice;
   std::vector<Game> games;
   for (const char* text : {kVersion1Game, kVersion2Game}) {
-    const Loaded loaded = readGame(text, dice);
+    const Loaded loaded = readGame(text);
     ASSERT_TRUE(loaded.game) << loaded.refusal;
     const Game& g = *loaded.game;
     EXPECT_EQ(g.state.government, Government::Monarchy);
@@ -625,6 +621,8 @@ TEST(SavedGame, OldVersionsLoadIntoTheSameIds) {
     games.push_back(g);
   }
   ASSERT_EQ(games.size(), 2u);
+  // Each journal begins where its file stands, history and all.
+  for (Game& g : games) g.journal = Journal{};
   games[0].history = games[1].history;
   EXPECT_TRUE(games[0] == games[1]);
 }
@@ -642,7 +640,7 @@ class OldTexts : public ::testing::TestWithParam<OldText> {};
 
 TEST_P(OldTexts, BecomeTheirIds) {
   ScriptedDice dice;
-  const Loaded loaded = readGame(oldFile(GetParam().change), dice);
+  const Loaded loaded = readGame(oldFile(GetParam().change));
   ASSERT_TRUE(loaded.game) << loaded.refusal;
   EXPECT_TRUE(GetParam().holds(*loaded.game));
 }
@@ -715,7 +713,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A version 3 file holds ids by their names, and reads back into the same game.
 TEST(SavedGame, ThirdVersionRoundTrip) {
   ScriptedDice dice;
-  const Game game = *readGame(kVersion2Game, dice).game;
+  const Game game = *readGame(kVersion2Game).game;
   const std::string text = writeGame(game);
   const Json file = Json::parse(text);
   EXPECT_EQ(file["version"], 3);
@@ -724,7 +722,7 @@ TEST(SavedGame, ThirdVersionRoundTrip) {
   EXPECT_EQ(file["government"]["acceptButton"], "ChoiceFixed");
   EXPECT_EQ(file["countries"]["Belarus"]["reply"], "FriendshipRefused");
   EXPECT_EQ(file["resignation"]["yearsWord"], "Design");
-  const Loaded again = readGame(text, dice);
+  const Loaded again = readGame(text);
   ASSERT_TRUE(again.game) << again.refusal;
   EXPECT_TRUE(*again.game == game);
   EXPECT_EQ(writeGame(*again.game), text);

@@ -98,7 +98,7 @@ void bringUp(Game& g, Window w) {
 }
 
 QString describe(const Binding& b) {
-  const QString form = QStringLiteral("Form%1").arg(index(b.window));
+  const QString form = QStringLiteral("Form%1").arg(formNumber(b.window));
   switch (b.input) {
     case Input::Click: return "click " + form + "/" + b.control;
     case Input::MenuItem: return "menu item " + form + "/" + b.control;

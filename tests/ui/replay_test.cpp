@@ -53,8 +53,8 @@ void playThirtyTurns(Program& p) {
 
 QList<Window> shownWindows(const Game& game) {
   QList<Window> up;
-  for (int w = 1; w <= valdara::kWindowCount; ++w)
-    if (game.windows[w].shown) up.push_back(static_cast<Window>(w));
+  for (Window w : valdara::kWindows)
+    if (game.window(w).shown) up.push_back(w);
   return up;
 }
 
