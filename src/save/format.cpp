@@ -707,7 +707,8 @@ void checkAgainstJournal(const Game& game, const Languages& languages) {
     // Entries stand once written; the last turn is amended by the answer to the UN, so it is
     // compared with the whole game at the end.
     const History& made = replay.game().history;
-    bool same = made.turns.size() <= told.turns.size() && made.entries.size() <= told.entries.size();
+    bool same =
+        made.turns.size() <= told.turns.size() && made.entries.size() <= told.entries.size();
     for (; same && turnsSeen + 1 < made.turns.size(); ++turnsSeen)
       same = made.turns[turnsSeen] == told.turns[turnsSeen];
     for (; same && entriesSeen < made.entries.size(); ++entriesSeen)

@@ -46,7 +46,8 @@ MainWindow::MainWindow(Controller& c)
   auto* endTurnButton = new PictureButton(w, "Command3", "Конец хода",
                                           twips(8640, 4440, 2175, 1815), kCrimson, "flag_latvia");
   setTip(endTurnButton, "Закончит ход.");
-  connect(changeGovernment, &QAbstractButton::clicked, this, [&c] { c.play({Command::OpenGovernment}); });
+  connect(changeGovernment, &QAbstractButton::clicked, this,
+          [&c] { c.play({Command::OpenGovernment}); });
   connect(diplomacy, &QAbstractButton::clicked, this, [&c] { c.play({Command::OpenDiplomacy}); });
   connect(endTurnButton, &QAbstractButton::clicked, this,
           [&c] { c.play({Command::EndTurn, index(TurnKind::Button)}); });
@@ -95,7 +96,8 @@ void MainWindow::buildMenus() {
          if (mayLeave(this)) c.play({Command::ExitGame});
        }},
       {action, "diplomac", "Дипломатия", Qt::Key_F6, [&c] { c.play({Command::OpenDiplomacy}); }},
-      {action, "cgovern", "Сменить правительство", Qt::Key_F7, [&c] { c.play({Command::OpenGovernment}); }},
+      {action, "cgovern", "Сменить правительство", Qt::Key_F7,
+       [&c] { c.play({Command::OpenGovernment}); }},
       {action, "history", "История...", Qt::Key_F8, [&c] { c.play({Command::OpenHistory}); }},
       {help, "help1", "Помощь", Qt::Key_F1, [&c] { c.play({Command::OpenHelp}); }},
       {help, "about", "О программе", Qt::Key_F2, [&c] { c.play({Command::OpenAbout}); }},

@@ -204,7 +204,8 @@ std::string brokenStep(const Game& before, const Move& a, bool done, const Game&
   v.need(thrown == diceOf(a), "a click throws exactly the dice of its rule");
   v.need(journalsTheMove(before.journal, a, after.journal),
          "the journal takes the move and the dice it threw, and keeps all it had");
-  v.need(after.quit == (before.quit || commandInfo(a.command).leaves), "the program ends exactly by leaving it");
+  v.need(after.quit == (before.quit || commandInfo(a.command).leaves),
+         "the program ends exactly by leaving it");
   if (a.command == Command::QuitFromEnding)
     v.need(isEndingWindow(a.arg) && before.windows[a.arg].shown,
            "only the button of an ending window that is up leaves from an ending");
