@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "core/shell.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "ui/language.h"

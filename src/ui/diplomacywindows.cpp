@@ -8,7 +8,6 @@
 #include <QStyle>
 
 #include "diplomacy/countries.h"
-#include "diplomacy/diplomacy.h"
 #include "ui/accessibility.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"

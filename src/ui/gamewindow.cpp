@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "core/shell.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "ui/language.h"

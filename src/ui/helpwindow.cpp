@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "core/shell.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 

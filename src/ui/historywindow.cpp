@@ -22,7 +22,6 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "core/shell.h"
 #include "government/government.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"

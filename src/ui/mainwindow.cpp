@@ -4,9 +4,6 @@
 #include <QActionGroup>
 #include <QMenuBar>
 
-#include "core/shell.h"
-#include "turn/turn.h"
-#include "diplomacy/diplomacy.h"
 #include "government/government.h"
 #include "diplomacy/countries.h"
 #include "ui/accessibility.h"

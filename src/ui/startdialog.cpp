@@ -6,7 +6,6 @@
 
 #include <limits>
 
-#include "core/shell.h"
 #include "ui/controller.h"
 #include "ui/formkit.h"
 #include "ui/language.h"

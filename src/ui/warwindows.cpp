@@ -13,7 +13,6 @@
 #include "ui/formkit.h"
 #include "ui/language.h"
 #include "war/fronts.h"
-#include "war/war.h"
 
 namespace valdara::ui {
 
