@@ -24,6 +24,7 @@
 #include "diplomacy/diplomacy.h"
 #include "every_text.h"
 #include "government/government.h"
+#include "save/format.h"
 #include "ui/bmpfile.h"
 #include "ui/commandline.h"
 #include "ui/historychartdata.h"
@@ -311,6 +312,12 @@ class LanguageTest : public QObject {
     p.click(Window::Main, "Command3");
     QVERIFY(p.text(Window::Main, "Label1").startsWith("The opposition is slowly gaining"));
     QVERIFY(p.diceSpent());
+    // A game written in two languages is still what its journal makes: saved, it opens.
+    const valdara::Loaded loaded =
+        valdara::readGame(valdara::writeGame(p.game()), valdara::ui::gameTranslator(),
+                          valdara::ui::gameLanguages());
+    QVERIFY2(loaded.game, loaded.refusal.c_str());
+    QVERIFY(*loaded.game == p.game());
   }
 
   // --language holds for its own run; a remembered choice holds when it is not given; a
