@@ -897,7 +897,20 @@ std::optional<std::string> parseFile(std::string_view text, const Translator& wo
 }  // namespace
 
 std::string writeGame(const Game& game) {
-  return written(game).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  // A move a line: a journal of a few thousand moves stays short, and reads like a list of them.
+  constexpr const char* kMovesHere = "\u0001moves\u0001";
+  Json file = written(game);
+  Json& moves = file["journal"]["moves"];
+  std::string lines = "[";
+  for (std::size_t i = 0; i < moves.size(); ++i)
+    lines += (i ? ",\n      " : "\n      ") +
+             moves[i].dump(-1, ' ', false, Json::error_handler_t::replace);
+  lines += moves.empty() ? "]" : "\n    ]";
+  moves = kMovesHere;
+  std::string text = file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  const std::string placeholder = Json(kMovesHere).dump();
+  text.replace(text.find(placeholder), placeholder.size(), lines);
+  return text;
 }
 
 
