@@ -1226,8 +1226,8 @@
         <translation> — playback over (move %1 of %2)</translation>
     </message>
     <message>
-        <source> — повтор на паузе: ход %1 из %2 (пробел — дальше, → — следующий ход)</source>
-        <translation> — playback paused: move %1 of %2 (Space: go on, →: next move)</translation>
+        <source> — пауза: ход %1 из %2 (пробел — дальше, → — шаг)</source>
+        <translation> — paused: move %1 of %2 (Space: go on, →: step)</translation>
     </message>
     <message>
         <source> — повтор: ход %1 из %2</source>

@@ -1228,8 +1228,8 @@
         <translation> — atskaņošana beigusies (gājiens %1 no %2)</translation>
     </message>
     <message>
-        <source> — повтор на паузе: ход %1 из %2 (пробел — дальше, → — следующий ход)</source>
-        <translation> — atskaņošana pauzē: gājiens %1 no %2 (atstarpe — turpināt, → — nākamais)</translation>
+        <source> — пауза: ход %1 из %2 (пробел — дальше, → — шаг)</source>
+        <translation> — pauze: gājiens %1 no %2 (atstarpe — turpināt, → — solis)</translation>
     </message>
     <message>
         <source> — повтор: ход %1 из %2</source>

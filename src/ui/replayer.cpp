@@ -60,7 +60,7 @@ void Replayer::show() {
   else if (replay_.done())
     status = translated(" — повтор окончен (ход %1 из %2)").arg(played).arg(moves);
   else if (paused())
-    status = translated(" — повтор на паузе: ход %1 из %2 (пробел — дальше, → — следующий ход)")
+    status = translated(" — пауза: ход %1 из %2 (пробел — дальше, → — шаг)")
                  .arg(played)
                  .arg(moves);
   else
