@@ -155,7 +155,10 @@ void Controller::minimiseTogether(GameWindow* window) {
 void Controller::mainMoved(QPoint by) {
   for (auto& window : windows_)
     if (window && window->isVisible() && ownerOf(window->id())) window->move(window->pos() + by);
+  keepMainInside(false);
 }
+
+void Controller::mainFramed() { keepMainInside(true); }
 
 namespace {
 
@@ -187,7 +190,7 @@ void Controller::place(GameWindow* window) {
     // The client area, inside the window manager's frame, is placed; the frame goes around it,
     // as around the start dialog, and stays inside the screen's available area, above a panel.
     const GameWindow* framed = existing(Window::Start);
-    const QMargins frame = frameOf(framed && framed->isVisible() ? framed : window);
+    const QMargins frame = frameOf(framed ? framed : window);
     const QRect available = window->screen()->availableGeometry();
     const QRect outer =
         keptInside(QRect(QPoint(27, 41), window->size()).marginsAdded(frame), available);
@@ -210,6 +213,30 @@ void Controller::place(GameWindow* window) {
     if (frame.bottom() > available.bottom()) frame.moveBottom(up.top() - 1);
   }
   window->move(keptInside(frame, available).topLeft());
+}
+
+// The frame is known only once the window manager has framed the main window (a game resumed
+// from a file shows no start dialog to learn it from), and some window managers place a window
+// their own way: the frame is then put inside the available area as place() meant it. A frame
+// larger than the area keeps its title bar and its left edge inside the area wherever it is
+// moved: beyond the screen the player could never take hold of the title bar to move the window,
+// nor reach the menus. Window managers with no frame, and Wayland, where a program has no say in
+// where its windows stand, are left alone.
+void Controller::keepMainInside(bool placing) {
+  GameWindow* main = existing(Window::Main);
+  if (quitting_ || !main || !main->isVisible() || main->isMinimized() ||
+      QGuiApplication::platformName() != QLatin1String("xcb"))
+    return;
+  const QRect frame = main->frameGeometry();
+  if (frame == main->geometry()) return;
+  const QRect available = main->screen()->availableGeometry();
+  QPoint wanted = keptInside(frame, available).topLeft();
+  if (!placing) {
+    wanted = frame.topLeft();
+    if (frame.height() > available.height()) wanted.setY(std::max(wanted.y(), available.top()));
+    if (frame.width() > available.width()) wanted.setX(std::max(wanted.x(), available.left()));
+  }
+  if (wanted != frame.topLeft()) main->move(wanted);
 }
 
 GameWindow* Controller::synced(Window id) {

@@ -56,6 +56,8 @@ class Controller {
   void bringForward();
   // The main window was moved by the player or the window manager.
   void mainMoved(QPoint by);
+  // The main window is on the screen, framed by the window manager.
+  void mainFramed();
   // Builds a window ahead of its first showing, synced from the game but not shown.
   void prepare(Window id);
   // The window if it was ever built; nullptr otherwise.
@@ -70,6 +72,7 @@ class Controller {
   // Builds the window on first use and copies the game into it.
   GameWindow* synced(Window id);
   void place(GameWindow* window);
+  void keepMainInside(bool placing);
   void minimiseTogether(GameWindow* window);
   void handOverKeyboard();
   bool keyboardIsWithAUsableWindow() const;

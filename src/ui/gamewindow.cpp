@@ -68,6 +68,20 @@ void GameWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   connect(windowHandle(), &QWindow::windowStateChanged, this, &GameWindow::undoFilling,
           Qt::UniqueConnection);
+  // The window manager frames and places the window before it is exposed.
+  if (kind_ != Kind::Main) return;
+  windowHandle()->installEventFilter(this);
+  if (!event->spontaneous()) framed_ = false;
+}
+
+// Once after each showing: a window the player has since moved stays where the player put it.
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && !framed_ && isVisible() &&
+      frameGeometry() != geometry()) {
+    framed_ = true;
+    controller_.mainFramed();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // Qt's own title bar (on Wayland) offers maximise whatever the window allows, and a compositor or
@@ -99,7 +113,8 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 
 void GameWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (kind_ == Kind::Main && isVisible()) controller_.mainMoved(event->pos() - event->oldPos());
+  if (kind_ != Kind::Main || !isVisible()) return;
+  controller_.mainMoved(event->pos() - event->oldPos());
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -34,6 +34,8 @@ class GameWindow : public QMainWindow {
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The main window hears when the window manager has framed and placed it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   Controller& controller() const { return controller_; }
 
  private:
@@ -44,6 +46,7 @@ class GameWindow : public QMainWindow {
   Kind kind_;
   QWidget* client_;
   bool filled_ = false;  // a request to fill the screen is being undone
+  bool framed_ = false;  // the main window was seen framed since it was shown
 };
 
 }  // namespace valdara::ui

@@ -26,6 +26,7 @@ class WindowManagerTest : public QObject {
 
  private slots:
   void initTestCase();
+  void startDialogAndMainWindowOpenWhereTheyShould_data();
   void startDialogAndMainWindowOpenWhereTheyShould();
   void aLanguageSwitchLeavesTheMainWindowWhereItWas();
   void noClickBuriesAChildWindow_data();
@@ -44,13 +45,6 @@ class WindowManagerTest : public QObject {
   void theStartDialogMinimisesAlone();
 };
 
-// The area the window manager leaves to windows, beside its panels.
-QRect workArea() {
-  const QList<qulonglong> area = propertyNumbers(run("xprop", {"-root", "_NET_WORKAREA"}));
-  if (area.size() < 4) return QGuiApplication::primaryScreen()->geometry();
-  return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
-}
-
 // The game started, with the help window shown over the main window.
 bool helpIsUpOverTheMainWindow(Program& p) {
   p.start();
@@ -68,36 +62,67 @@ void WindowManagerTest::initTestCase() {
   quietenExpectedWarnings();
 }
 
+void WindowManagerTest::startDialogAndMainWindowOpenWhereTheyShould_data() {
+  QTest::addColumn<bool>("resumed");
+  QTest::newRow("started from the start dialog") << false;
+  // No start dialog was framed before: the game does not know the frame's size in advance.
+  QTest::newRow("resumed") << true;
+}
+
+// Measured in the screen's own pixels, as the window manager has the frames: at a scale above 1
+// (QT_SCALE_FACTOR) the game's own coordinates are that many times smaller.
 void WindowManagerTest::startDialogAndMainWindowOpenWhereTheyShould() {
-  Program p;
-  QWidget* start = p.window(Window::Start);
-  QVERIFY(QTest::qWaitForWindowExposed(start));
+  QFETCH(bool, resumed);
   const QRect area = workArea();
-  QVERIFY(settles([&] { return area.contains(start->frameGeometry()); }));
-  p.start();
+  std::optional<Game> game;
+  if (resumed) {
+    Program played;
+    played.start();
+    game = played.game();
+  }
+  Program p;
+  if (resumed) {
+    p.controller->replaceGame(*game);
+  } else {
+    QWidget* start = p.window(Window::Start);
+    QVERIFY(QTest::qWaitForWindowExposed(start));
+    QVERIFY(settles([&] { return area.contains(frameOnScreen(start->winId())); }));
+    p.start();
+  }
   ui::GameWindow* main = p.window(Window::Main);
   QVERIFY(QTest::qWaitForWindowExposed(main));
-  const QRect frame = main->frameGeometry();
-  const QMargins border(main->geometry().left() - frame.left(),
-                        main->geometry().top() - frame.top(), 0, 0);
+  const qreal scale = main->devicePixelRatio();
+  const auto frame = [main] { return frameOnScreen(main->winId()); };
+  QVERIFY(settles([&] { return frameExtents(main->winId()).top() > 0; }));
+  const QMargins border = frameExtents(main->winId());
+  const int titleBar = border.top();
   // The client area inside the frame starts 405 twips from the left and 615 from the top where
   // the whole frame fits there; elsewhere the frame is moved up or left, into the area. A frame
-  // taller than the area spans it, which edge of it the window manager favours.
-  QRect expected(QPoint(27, 41) - QPoint(border.left(), border.top()), frame.size());
+  // larger than the area keeps its title bar at the top of the area and loses its bottom (its
+  // left edge in the area, it loses its right): with the title bar off the screen the player
+  // could not move the window.
+  const QPoint client = QPoint(27, 41) * scale;
+  QRect expected(client - QPoint(border.left(), border.top()), frame().size());
   if (expected.bottom() > area.bottom()) expected.moveBottom(area.bottom());
   if (expected.right() > area.right()) expected.moveRight(area.right());
   expected.moveTop(std::max(expected.top(), area.top()));
   expected.moveLeft(std::max(expected.left(), area.left()));
+  // A window manager may take the border off a window larger than the screen: its top-left then
+  // lies within the width of the border it had.
+  const auto near = [&](int at, int wanted) { return at >= wanted && at <= wanted + titleBar; };
   const auto placed = [&] {
-    const QRect now = main->frameGeometry();
-    if (frame.height() <= area.height()) return now.topLeft() == expected.topLeft();
-    return now.left() == expected.left() && now.top() <= area.top() &&
-           now.bottom() >= area.bottom();
+    const QRect now = frame();
+    return (now.height() > area.height() ? near(now.top(), area.top())
+                                         : now.top() == expected.top()) &&
+           (now.width() > area.width() ? near(now.left(), area.left())
+                                       : now.left() == expected.left());
   };
-  QVERIFY2(settles(placed), qPrintable(QString("the frame stands at %1,%2 in a work area of "
-                                               "%3x%4+%5+%6")
-                                           .arg(main->frameGeometry().x())
-                                           .arg(main->frameGeometry().y())
+  QVERIFY2(settles(placed), qPrintable(QString("the frame %1x%2+%3+%4 in a work area of "
+                                               "%5x%6+%7+%8")
+                                           .arg(frame().width())
+                                           .arg(frame().height())
+                                           .arg(frame().x())
+                                           .arg(frame().y())
                                            .arg(area.width())
                                            .arg(area.height())
                                            .arg(area.x())

@@ -3,10 +3,13 @@
 // Real input and the window manager's view of our windows, through the X server's own tools
 // (xdotool and xprop). A tool that cannot be run ends the test at once: a click that was never
 // sent must not pass for a click that changed nothing.
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QWindow>
 #include <QTest>
 
+#include <cstring>
 #include <functional>
 
 #include "core/windows.h"
@@ -41,6 +44,37 @@ inline QList<qulonglong> propertyNumbers(const QString& line) {
 
 inline QString windowProperty(WId window, const char* name) {
   return run("xprop", {"-id", QString::number(window), name});
+}
+
+// The frame the window manager puts round a window; none before it has framed it.
+inline QMargins frameExtents(WId window) {
+  const QList<qulonglong> extents =  // left, right, top, bottom
+      propertyNumbers(windowProperty(window, "_NET_FRAME_EXTENTS"));
+  if (extents.size() != 4) return {};
+  return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+// A window's frame as the X server has it, in the screen's own pixels: where the window manager
+// put it, whatever Qt was last told.
+inline QRect frameOnScreen(WId window) {
+  const QString info = run("xwininfo", {"-id", QString::number(window)});
+  const auto field = [&info](const char* name) {
+    const qsizetype at = info.indexOf(QLatin1String(name));
+    return at < 0 ? 0 : info.mid(at + qsizetype(std::strlen(name))).section('\n', 0, 0).trimmed().toInt();
+  };
+  const QRect client(field("Absolute upper-left X:"), field("Absolute upper-left Y:"),
+                     field("Width:"), field("Height:"));
+  return client.marginsAdded(frameExtents(window));
+}
+
+// The area the window manager leaves to windows beside its panels, in the screen's own pixels.
+inline QRect workArea() {
+  const QList<qulonglong> area = propertyNumbers(run("xprop", {"-root", "_NET_WORKAREA"}));
+  if (area.size() < 4) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QRect(QPoint(0, 0), screen->size() * screen->devicePixelRatio());
+  }
+  return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
 }
 
 // Our windows as the window manager stacks them, bottom first.
