@@ -10,11 +10,14 @@ window_managers=(
   # The start dialog offers no minimise button, and IceWM does not minimise a window without one.
   "icewm|icewm|theStartDialogMinimisesAlone"
   "fluxbox|fluxbox|"
-  # GNOME's, as an X window manager: it wants a D-Bus session bus, not a GNOME session. It holds
-  # every click on a window under a child window of its own and never delivers it, so no click
-  # can bury a child; it minimises neither the start dialog (no minimise button) nor a child
-  # window alone.
-  "mutter|dbus-run-session -- mutter --x11 --sm-disable|noClickBuriesAChildWindow \
+  # GNOME's, as an X window manager: it wants a D-Bus session bus, not a GNOME session, and its
+  # animations off (settings of its own), so that the screen shows a window once it is mapped,
+  # not a quarter of a second later. It holds every click on a window under a child window of
+  # its own and never delivers it, so no click can bury a child; it minimises neither the start
+  # dialog (no minimise button) nor a child window alone.
+  "mutter|dbus-run-session -- bash -c 'export XDG_CONFIG_HOME=\$(mktemp -d) && \
+gsettings set org.gnome.desktop.interface enable-animations false && \
+exec mutter --x11 --sm-disable'|noClickBuriesAChildWindow \
 aChildMinimisedAloneTakesTheMainWindowAlong theStartDialogMinimisesAlone"
 )
 
@@ -42,7 +45,7 @@ session() {
       # Now and then a window manager dies at start on a busy machine: it gets three tries.
       log=$(mktemp)
       for _ in 1 2 3; do
-        setsid $wm >"$log" 2>&1 & pid=$!
+        setsid bash -c "exec $wm" >"$log" 2>&1 & pid=$!
         for _ in $(seq 100); do up && break; sleep 0.1; done
         up && break
         { kill -9 -- -$pid; wait $pid; } 2>/dev/null

@@ -31,8 +31,19 @@ Controller::Controller(Dice& dice, std::function<void()> quit)
   // The player on the keyboard alone would be stuck, so it goes on to the window that can be used,
   // once the window manager is done.
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, inputGuard_, [this](QWindow* to) {
+    // The keyboard left our windows: for another program's, which keeps it, or for none, where
+    // some window managers (Fluxbox) leave it once a dialog of Qt's own (the file dialog) has
+    // closed. Only the X server can tell which: the hand-over is retried there, and ends at once
+    // where another program has the keyboard.
+    if (!to) {
+      if (!quitting_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        handOverTo_ = nullptr;
+        keepHandingOver();
+      }
+      return;
+    }
     const auto held = std::find_if(windows_.begin(), windows_.end(), [to](const auto& window) {
-      return to && window && window->windowHandle() == to;
+      return window && window->windowHandle() == to;
     });
     if (held == windows_.end()) return;
     if (!(*held)->isEnabled())
@@ -45,16 +56,17 @@ Controller::Controller(Dice& dice, std::function<void()> quit)
       (*held)->raise();
   });
   // Some window managers refuse a hand-over now and then (xfwm4 and metacity, after a click on
-  // the greyed main window's title bar): it is asked again until it takes, for a while.
+  // the greyed main window's title bar; Fluxbox and xfwm4 a window just shown): it is asked again
+  // until it takes, for a while, unless the player has gone to another program meanwhile.
   handOverAgain_ = new QTimer(inputGuard_);
   handOverAgain_->setInterval(100);
   QObject::connect(handOverAgain_, &QTimer::timeout, inputGuard_, [this] {
-    if (quitting_ || keyboardIsWithAUsableWindow() || --handOverTries_ <= 0) {
+    GameWindow* to = handOverTo_ ? handOverTo_.data() : topWindow(true);
+    if (quitting_ || keyboardIsHandedOver() || --handOverTries_ <= 0 || !to ||
+        !giveKeyboardTo(to->windowHandle()))
       handOverAgain_->stop();
-    } else if (GameWindow* top = topWindow(true)) {
-      giveKeyboardTo(top->windowHandle());
-      top->activateWindow();
-    }
+    else
+      to->activateWindow();
   });
 }
 
@@ -135,6 +147,12 @@ void Controller::minimiseTogether(GameWindow* window) {
     if (quitting_ || !main || !window->isVisible()) return;
     const bool minimised = state == Qt::WindowMinimized;
     if (window != main) {
+      // A child the game is bringing back may still be heard minimised, from before the window
+      // manager restored it: that is no minimising of the player's, and taking the main window
+      // along again would leave both minimised.
+      bool& restoring = restoring_[index(window->id())];
+      if (!minimised) restoring = false;
+      if (minimised && restoring) return;
       if (minimised != main->isMinimized()) minimised ? main->showMinimized() : main->showNormal();
       return;
     }
@@ -143,6 +161,7 @@ void Controller::minimiseTogether(GameWindow* window) {
       if (minimised) {
         child->showMinimized();
       } else if (child->isMinimized()) {
+        restoring_[index(child->id())] = true;
         child->showNormal();
         child->raise();
       }
@@ -158,7 +177,13 @@ void Controller::mainMoved(QPoint by) {
   keepMainInside(false);
 }
 
-void Controller::mainFramed() { keepMainInside(true); }
+void Controller::onScreen(GameWindow* window) {
+  if (window->id() == Window::Main) keepMainInside(true);
+  // A window manager may put a window on the screen after one shown later than it, and on top
+  // (xfwm4, on a busy machine): the window shown last comes back on top.
+  GameWindow* top = topWindow(false);
+  if (top && top != window && ownerOf(top->id())) top->raise();
+}
 
 namespace {
 
@@ -283,8 +308,11 @@ void Controller::refresh() {
     return game_.window(a->id()).order < game_.window(b->id()).order;
   });
   for (GameWindow* window : opening) open(window, opener);
-  // A window that just opened has asked for the keyboard already.
-  if (opening.empty()) handOverKeyboard();
+  // The window that opened last has asked for the keyboard already, but a window manager may give
+  // it to the greyed window beneath, or to another window of the same click (Fluxbox, xfwm4): no
+  // key would work, or the player would be typing into a window below. It is asked again until it
+  // takes.
+  handOverKeyboard(opening.empty() ? nullptr : opening.back());
 }
 
 void Controller::open(GameWindow* window, QWidget* opener) {
@@ -331,15 +359,22 @@ void Controller::announceAction() {
 
 // When a window closes, the window system may leave the keyboard with no window at all; the
 // player on the keyboard alone would be stuck. It goes to the window that can be used now.
-void Controller::handOverKeyboard() {
-  if (keyboardIsWithAUsableWindow()) return;
-  if (GameWindow* top = topWindow(true)) top->activateWindow();
-  handOverTries_ = 30;
+void Controller::handOverKeyboard(GameWindow* to) {
+  handOverTo_ = to;
+  if (keyboardIsHandedOver()) return;
+  if (GameWindow* target = to ? to : topWindow(true)) target->activateWindow();
+  keepHandingOver();
+}
+
+void Controller::keepHandingOver() {
+  handOverTries_ = 30;  // for three seconds
   handOverAgain_->start();
 }
 
-bool Controller::keyboardIsWithAUsableWindow() const {
+bool Controller::keyboardIsHandedOver() const {
   const QWidget* active = QApplication::activeWindow();
+  if (handOverTo_ && handOverTo_->isVisible() && handOverTo_->isEnabled())
+    return active == handOverTo_;
   return active && active->isVisible() && active->isEnabled();
 }
 

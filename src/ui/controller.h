@@ -56,8 +56,8 @@ class Controller {
   void bringForward();
   // The main window was moved by the player or the window manager.
   void mainMoved(QPoint by);
-  // The main window is on the screen, framed by the window manager.
-  void mainFramed();
+  // The window manager has put a window on the screen, framed and placed.
+  void onScreen(GameWindow* window);
   // Builds a window ahead of its first showing, synced from the game but not shown.
   void prepare(Window id);
   // The window if it was ever built; nullptr otherwise.
@@ -74,8 +74,11 @@ class Controller {
   void place(GameWindow* window);
   void keepMainInside(bool placing);
   void minimiseTogether(GameWindow* window);
-  void handOverKeyboard();
-  bool keyboardIsWithAUsableWindow() const;
+  // To the window given, or to any window that can be used.
+  void handOverKeyboard(GameWindow* to = nullptr);
+  bool keyboardIsHandedOver() const;
+  // Asks again for a while, until the keyboard is handed over.
+  void keepHandingOver();
   GameWindow* topWindow(bool usable) const;
   // Gives the keyboard back to the control that opened a closed window, if it can still be used.
   void returnFocus(Window closed);
@@ -90,8 +93,11 @@ class Controller {
   std::array<QPointer<QWidget>, kWindowCount + 1> openers_;
   // Whether each window's minimising is followed by the windows that go with it.
   std::array<bool, kWindowCount + 1> minimisingFollowed_{};
+  // Whether each child window is being brought back with the main window.
+  std::array<bool, kWindowCount + 1> restoring_{};
   InputGuard* inputGuard_;
   QTimer* handOverAgain_;
+  QPointer<GameWindow> handOverTo_;  // the window the keyboard goes to; any usable one if none
   int handOverTries_ = 0;
   FocusRing* focusRing_;
   bool busy_ = false;

@@ -69,17 +69,16 @@ void GameWindow::showEvent(QShowEvent* event) {
   connect(windowHandle(), &QWindow::windowStateChanged, this, &GameWindow::undoFilling,
           Qt::UniqueConnection);
   // The window manager frames and places the window before it is exposed.
-  if (kind_ != Kind::Main) return;
   windowHandle()->installEventFilter(this);
-  if (!event->spontaneous()) framed_ = false;
+  if (!event->spontaneous()) onScreen_ = false;
 }
 
 // Once after each showing: a window the player has since moved stays where the player put it.
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle() && event->type() == QEvent::Expose && !framed_ && isVisible() &&
-      frameGeometry() != geometry()) {
-    framed_ = true;
-    controller_.mainFramed();
+  if (watched == windowHandle() && event->type() == QEvent::Expose && !onScreen_ && isVisible() &&
+      (kind_ != Kind::Main || frameGeometry() != geometry())) {
+    onScreen_ = true;
+    controller_.onScreen(this);
   }
   return QMainWindow::eventFilter(watched, event);
 }

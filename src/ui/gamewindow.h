@@ -34,7 +34,7 @@ class GameWindow : public QMainWindow {
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // The main window hears when the window manager has framed and placed it.
+  // Hears when the window manager has put the window on the screen, framed and placed.
   bool eventFilter(QObject* watched, QEvent* event) override;
   Controller& controller() const { return controller_; }
 
@@ -46,7 +46,7 @@ class GameWindow : public QMainWindow {
   Kind kind_;
   QWidget* client_;
   bool filled_ = false;  // a request to fill the screen is being undone
-  bool framed_ = false;  // the main window was seen framed since it was shown
+  bool onScreen_ = false;  // the window was seen on the screen (framed) since it was shown
 };
 
 }  // namespace valdara::ui

@@ -45,10 +45,19 @@ class WindowManagerTest : public QObject {
   void theStartDialogMinimisesAlone();
 };
 
+// Framed, and where the window manager has it: Qt has heard where the X server shows it. (Qt
+// itself may learn the frame's size late: the frame is the X server's.)
+bool framedAsOnScreen(const QWidget* window) {
+  return frameExtents(window->winId()).top() > 0 &&
+         window->geometry().topLeft() == clientOnScreen(window->winId()).topLeft();
+}
+
 // The game started, with the help window shown over the main window.
 bool helpIsUpOverTheMainWindow(Program& p) {
   p.start();
-  if (!QTest::qWaitForWindowExposed(p.window(Window::Main))) return false;
+  if (!QTest::qWaitForWindowExposed(p.window(Window::Main)) ||
+      !settles([&p] { return framedAsOnScreen(p.window(Window::Main)); }))
+    return false;
   openChild(p.game(), Window::Help);
   p.controller->refresh();
   return QTest::qWaitForWindowExposed(p.window(Window::Help));
@@ -135,17 +144,24 @@ void WindowManagerTest::aLanguageSwitchLeavesTheMainWindowWhereItWas() {
   Program p;
   p.start();
   QVERIFY(QTest::qWaitForWindowExposed(p.window(Window::Main)));
-  QVERIFY(settles([&] { return p.window(Window::Main)->mapToGlobal(QPoint(0, 0)) == QPoint(27, 41); }));
-  const QRect frame = p.window(Window::Main)->frameGeometry();
-  QVERIFY2(frame.top() < 41 && frame.top() >= 0, "the window manager framed the window");
+  // Under a title bar taller than 41 pixels the client area stands lower than (27, 41).
+  const auto framed = [&p] { return framedAsOnScreen(p.window(Window::Main)); };
+  QVERIFY2(settles(framed), qPrintable(QString("Qt has the client area at %1,%2, the X server at %3,%4")
+                                           .arg(p.window(Window::Main)->geometry().x())
+                                           .arg(p.window(Window::Main)->geometry().y())
+                                           .arg(clientOnScreen(p.window(Window::Main)->winId()).x())
+                                           .arg(clientOnScreen(p.window(Window::Main)->winId()).y())));
+  const QRect frame = frameOnScreen(p.window(Window::Main)->winId());
+  const QPoint client = p.window(Window::Main)->mapToGlobal(QPoint(0, 0));
+  QVERIFY2(frame.top() >= 0, "the title bar is on the screen");
   for (const char* code : {"en", "ru"}) {
     const QWidget* before = p.window(Window::Main);
     before->findChild<QAction*>(QStringLiteral("language_") + code)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::GameWindow* main = p.window(Window::Main);
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    QVERIFY2(settles([&] { return main->frameGeometry() == frame; }), code);
-    QCOMPARE(main->mapToGlobal(QPoint(0, 0)), QPoint(27, 41));
+    QVERIFY2(settles([&] { return framed() && frameOnScreen(main->winId()) == frame; }), code);
+    QCOMPARE(main->mapToGlobal(QPoint(0, 0)), client);
   }
   // The choice went to Qt's folder for tests; the next test starts with none.
   QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -235,14 +251,15 @@ void WindowManagerTest::shortcutsWorkUnderTheWindowManager() {
               {"F8", Window::History, "Command1"}};
   for (const auto& k : keys) {
     pressKey(k.key);
-    QVERIFY2(settles([&] { return p.visible(k.opens); }), k.key);
+    QVERIFY2(settles([&] { return p.visible(k.opens); }), qPrintable(k.key + (": " + keyboardReport())));
     QVERIFY(settles([&] { return QApplication::activeWindow() == p.window(k.opens); }));
     if (k.closer[0] == 'F')
       pressKey(k.closer);
     else
       p.click(k.opens, k.closer);
     QVERIFY2(settles([&] { return !p.visible(k.opens); }), k.closer);
-    QVERIFY(settles([&] { return QApplication::activeWindow() == main; }));
+    QVERIFY2(settles([&] { return QApplication::activeWindow() == main; }),
+             qPrintable(keyboardReport()));
   }
   // Ctrl+S and Ctrl+O bring up Qt's own file dialog over the main window; Escape closes it. The
   // dialog's own event loop runs until then, so the answer is given from inside it.
@@ -284,7 +301,8 @@ void WindowManagerTest::theKeyboardGoesBackToTheGovernmentWindowAfterAnImproveme
     QVERIFY(settles([&] { return QApplication::activeWindow() == main; }));
     pressKey("F7");
     ui::GameWindow* government = p.window(Window::Government);
-    QVERIFY(settles([&] { return QApplication::activeWindow() == government; }));
+    QVERIFY2(settles([&] { return QApplication::activeWindow() == government; }),
+             qPrintable(keyboardReport()));
     p.click(Window::Government, "Command6");
     QVERIFY(settles([&] { return QApplication::activeWindow() == p.window(Window::Improvement); }));
     p.click(Window::Improvement, "Option2");
@@ -309,7 +327,7 @@ void WindowManagerTest::aWindowOpenedAgainIsDrawnWhole() {
     p.controller->refresh();
     ui::GameWindow* help = p.window(Window::Help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
-    const QImage drawn = help->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // As it draws itself now: its focus ring comes with the keyboard, a moment later.
     const QPoint at = help->mapToGlobal(QPoint(0, 0));
     QVERIFY2(settles([&] {
                const QImage onScreen =
@@ -317,7 +335,7 @@ void WindowManagerTest::aWindowOpenedAgainIsDrawnWhole() {
                        ->grabWindow(0, at.x(), at.y(), help->width(), help->height())
                        .toImage()
                        .convertToFormat(QImage::Format_RGB32);
-               return onScreen == drawn;
+               return onScreen == help->grab().toImage().convertToFormat(QImage::Format_RGB32);
              }),
              time == 0 ? "first opening" : "opened again");
     closeChild(p.game(), Window::Help);
@@ -337,8 +355,10 @@ void WindowManagerTest::windowsOfOneClickStackInTheOrderTheyWereShown() {
   clickAt(endTurn->mapToGlobal(endTurn->rect().center()));
   QVERIFY(settles([&] { return p.visible(Window::Un) && p.visible(Window::Resignation); }));
   ui::GameWindow* resignation = p.window(Window::Resignation);
-  QVERIFY(settles([&] { return isTopmost(p, resignation); }));
-  QVERIFY(isAbove(resignation, p.window(Window::Un)));
+  // Both managed by the window manager (in its stacking), the resignation on top.
+  QVERIFY(settles([&] {
+    return isTopmost(p, resignation) && isAbove(resignation, p.window(Window::Un));
+  }));
   QVERIFY(holdsKeyboard(resignation));
   QVERIFY(p.diceSpent());
 }
@@ -367,10 +387,11 @@ void WindowManagerTest::theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar() 
   QVERIFY(holdsKeyboard(main));
   pressKey(opener);
   ui::GameWindow* up = p.window(child);
-  QVERIFY(settles([&] { return up && up->isVisible(); }));
+  QVERIFY2(settles([&] { return up && up->isVisible(); }), qPrintable(keyboardReport()));
   QVERIFY(holdsKeyboard(up));
-  const QRect frame = main->frameGeometry();
-  const int titleHeight = main->geometry().top() - frame.top();
+  QVERIFY(settles([&] { return framedAsOnScreen(main); }));
+  const QRect frame = frameOnScreen(main->winId());
+  const int titleHeight = frameExtents(main->winId()).top();
   QVERIFY2(titleHeight > 4, "the window manager gives the main window a title bar");
   // Left of the middle of the title, away from the buttons at either end.
   const QPoint title(frame.left() + frame.width() / 3, frame.top() + titleHeight / 2);
@@ -383,11 +404,11 @@ void WindowManagerTest::theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar() 
   QVERIFY2(settles([&] { return !up->isVisible(); }), qPrintable(closer));
   QVERIFY2(holdsKeyboard(main), "the keyboard is left with no window");
   pressKey("F1");
-  QVERIFY2(settles([&] { return p.visible(Window::Help); }), "F1");
+  QVERIFY2(settles([&] { return p.visible(Window::Help); }), qPrintable(keyboardReport()));
   p.click(Window::Help, "Command1");
   QVERIFY(holdsKeyboard(main));
   pressKey("F5");
-  QVERIFY2(settles([&] { return p.game().state.month == 2; }), "F5");
+  QVERIFY2(settles([&] { return p.game().state.month == 2; }), qPrintable(keyboardReport()));
   QVERIFY(p.diceSpent());
 }
 
@@ -434,11 +455,11 @@ void WindowManagerTest::childWindowsFollowTheMainWindow() {
   ui::GameWindow* main = p.window(Window::Main);
   ui::GameWindow* help = p.window(Window::Help);
   const QPoint helpAt = help->pos();
-  const QPoint mainAt = main->frameGeometry().topLeft();
+  const QPoint mainAt = main->pos();
   run("xdotool", {"windowmove", QString::number(main->winId()), QString::number(mainAt.x() + 40),
                   QString::number(mainAt.y() + 30)});
-  QVERIFY(settles([&] { return main->frameGeometry().topLeft() != mainAt; }));
-  const QPoint by = main->frameGeometry().topLeft() - mainAt;
+  QVERIFY(settles([&] { return main->pos() != mainAt; }));
+  const QPoint by = main->pos() - mainAt;
   QVERIFY2(settles([&] { return help->pos() == helpAt + by; }), "the help window stayed behind");
 }
 
@@ -452,7 +473,10 @@ void WindowManagerTest::aChildMinimisedAloneTakesTheMainWindowAlong() {
   run("xdotool", {"windowminimize", QString::number(help->winId())});
   QVERIFY2(settles([&] { return main->isMinimized(); }), "the main window stays behind alone");
   run("xdotool", {"windowactivate", QString::number(main->winId())});
-  QVERIFY(settles([&] { return !main->isMinimized() && !help->isMinimized(); }));
+  QVERIFY2(settles([&] { return !main->isMinimized() && !help->isMinimized(); }),
+           qPrintable(QString("still minimised: the main window %1, help %2")
+                          .arg(main->isMinimized())
+                          .arg(help->isMinimized())));
   QVERIFY(settles([&] { return isTopmost(p, help); }));
   QVERIFY(holdsKeyboard(help));
 }
@@ -470,11 +494,11 @@ void WindowManagerTest::aResumedChildWindowStandsWhereItStoodInPlay() {
     const QPoint at = box->mapToGlobal(QPoint(0, 0));
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, at.x(), at.y(), box->width(), box->height())
-        .toImage();
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
   };
   const auto framed = [](Program& p) {
-    const QWidget* main = p.window(Window::Main);
-    return settles([main] { return main->frameGeometry() != main->geometry(); });
+    return settles([&p] { return framedAsOnScreen(p.window(Window::Main)); });
   };
   std::optional<Game> game;
   QPoint inPlay;
@@ -486,18 +510,27 @@ void WindowManagerTest::aResumedChildWindowStandsWhereItStoodInPlay() {
     played.controller->act([](Game& g) { return openBattle(g, Front::Estonia); });
     QVERIFY(QTest::qWaitForWindowExposed(played.window(Window::BattleEstonia)));
     QVERIFY(framed(played));
-    QTest::qWait(200);
     inPlay = offset(played);
-    newsInPlay = news(played);
+    // A compositing window manager (mutter) shows a window some frames after it was mapped and
+    // drawn: the news box is taken once the screen shows its white below the last line.
+    QVERIFY(settles([&] {
+      newsInPlay = news(played);
+      return newsInPlay.pixelColor(newsInPlay.width() - 10, newsInPlay.height() - 10) ==
+             QColor(Qt::white);
+    }));
     game = played.game();
   }
   Program resumed;
   resumed.controller->replaceGame(*game);
   QVERIFY(QTest::qWaitForWindowExposed(resumed.window(Window::BattleEstonia)));
   QVERIFY(framed(resumed));
-  QTest::qWait(200);
-  QCOMPARE(offset(resumed), inPlay);
-  QVERIFY(news(resumed) == newsInPlay);
+  QVERIFY2(settles([&] { return offset(resumed) == inPlay; }),
+           qPrintable(QString("the battle window stands %1,%2 from the main window, in play %3,%4")
+                          .arg(offset(resumed).x())
+                          .arg(offset(resumed).y())
+                          .arg(inPlay.x())
+                          .arg(inPlay.y())));
+  QVERIFY(settles([&] { return news(resumed) == newsInPlay; }));
 }
 
 // Minimised and brought back, the start dialog comes alone: the main window stays hidden until

@@ -4,6 +4,7 @@
 // (xdotool and xprop). A tool that cannot be run ends the test at once: a click that was never
 // sent must not pass for a click that changed nothing.
 #include <QGuiApplication>
+#include <QApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QWindow>
@@ -54,17 +55,21 @@ inline QMargins frameExtents(WId window) {
   return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
-// A window's frame as the X server has it, in the screen's own pixels: where the window manager
-// put it, whatever Qt was last told.
-inline QRect frameOnScreen(WId window) {
+// A window's client area as the X server has it, in the screen's own pixels: where the window
+// manager put it, whatever Qt was last told.
+inline QRect clientOnScreen(WId window) {
   const QString info = run("xwininfo", {"-id", QString::number(window)});
   const auto field = [&info](const char* name) {
     const qsizetype at = info.indexOf(QLatin1String(name));
     return at < 0 ? 0 : info.mid(at + qsizetype(std::strlen(name))).section('\n', 0, 0).trimmed().toInt();
   };
-  const QRect client(field("Absolute upper-left X:"), field("Absolute upper-left Y:"),
-                     field("Width:"), field("Height:"));
-  return client.marginsAdded(frameExtents(window));
+  return QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+               field("Height:"));
+}
+
+// Its frame, as the window manager says it is.
+inline QRect frameOnScreen(WId window) {
+  return clientOnScreen(window).marginsAdded(frameExtents(window));
 }
 
 // The area the window manager leaves to windows beside its panels, in the screen's own pixels.
@@ -103,6 +108,25 @@ inline bool isTopmost(const Program& p, const QWidget* window) {
   return false;
 }
 
+// The window that has the X server's keyboard: where a key typed now goes.
+inline WId keyboardOfTheXServer() {
+  return run("xdotool", {"getwindowfocus"}).trimmed().toULongLong();
+}
+
+// Where the keys typed now would go, as the X server and as Qt see it: for a failure's message.
+inline QString keyboardReport() {
+  const WId focus = keyboardOfTheXServer();
+  QString xFocus = QString::number(focus, 16);
+  if (focus > 1)
+    xFocus += " (" + run("xprop", {"-id", QString::number(focus), "WM_CLASS", "WM_NAME"}).simplified() +
+              ")";
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->internalWinId() == focus) xFocus = w->objectName();
+  const QWidget* active = QApplication::activeWindow();
+  return QString("the X server's keyboard is with %1, Qt's with %2")
+      .arg(xFocus, active ? active->objectName() : QString("none"));
+}
+
 // A real click through the X server, at a point of the screen.
 inline void clickAt(QPoint global) {
   run("xdotool", {"mousemove", QString::number(global.x()), QString::number(global.y()), "click",
@@ -110,13 +134,20 @@ inline void clickAt(QPoint global) {
   QTest::qWait(150);
 }
 
+// The window manager answers in its own time: wait for what it should have done.
+inline bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 3000); }
+
+// A real key through the X server, once the X server's keyboard is where Qt has it: a window
+// manager hands the keyboard around in its own time, and Qt counts a window as holding the
+// keyboard for a moment after the X server took it away, so a key typed then would go elsewhere.
 inline void pressKey(const QString& key) {
+  settles([] {
+    const QWidget* active = QApplication::activeWindow();
+    return active && active->internalWinId() == keyboardOfTheXServer();
+  });
   run("xdotool", {"key", key});
   QTest::qWait(150);
 }
-
-// The window manager answers in its own time: wait for what it should have done.
-inline bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 3000); }
 
 // Counts the mouse presses that the X server sends to a window, whether or not the game then
 // lets them act: each reaches the window's own QWindow before any control or filter of the game.
