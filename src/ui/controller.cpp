@@ -19,6 +19,14 @@
 
 namespace valdara::ui {
 
+namespace {
+// The hand-over is asked again every tenth of a second for three seconds; for the first three
+// tries only of the window manager: Qt may not yet have heard that it took, and the keyboard
+// taken straight from the X server, away and back, loses the keys typed in that moment.
+constexpr int kHandOverTries = 30;
+constexpr int kAskedOnly = kHandOverTries - 3;
+}  // namespace
+
 Controller::Controller(Dice& dice, std::function<void()> quit)
     : game_(dice, gameTranslator()), quit_(std::move(quit)), inputGuard_(new InputGuard(qApp)),
       focusRing_(new FocusRing(qApp)) {
@@ -62,11 +70,19 @@ Controller::Controller(Dice& dice, std::function<void()> quit)
   handOverAgain_->setInterval(100);
   QObject::connect(handOverAgain_, &QTimer::timeout, inputGuard_, [this] {
     GameWindow* to = handOverTo_ ? handOverTo_.data() : topWindow(true);
-    if (quitting_ || keyboardIsHandedOver() || --handOverTries_ <= 0 || !to ||
-        !giveKeyboardTo(to->windowHandle()))
+    if (quitting_ || --handOverTries_ <= 0 || !to) {
       handOverAgain_->stop();
-    else
+    } else if (keyboardIsHandedOver()) {
+      // A window just shown keeps the keyboard for the while: a window manager may yet hand it
+      // to another window of the same click that it put up late (xfwm4).
+      if (!handOverTo_) handOverAgain_->stop();
+    } else if (handOverTries_ > kAskedOnly) {
       to->activateWindow();
+    } else if (giveKeyboardTo(to->windowHandle())) {
+      to->activateWindow();
+    } else {
+      handOverAgain_->stop();
+    }
   });
 }
 
@@ -367,7 +383,7 @@ void Controller::handOverKeyboard(GameWindow* to) {
 }
 
 void Controller::keepHandingOver() {
-  handOverTries_ = 30;  // for three seconds
+  handOverTries_ = kHandOverTries;
   handOverAgain_->start();
 }
 

@@ -220,11 +220,14 @@ void WindowManagerTest::minimisingTheMainWindowTakesItsChildAlong() {
   ui::GameWindow* main = p.window(Window::Main);
   ui::GameWindow* help = p.window(Window::Help);
   run("xdotool", {"windowminimize", QString::number(main->winId())});
-  QVERIFY2(settles([&] { return !help->isVisible() || help->windowState() & Qt::WindowMinimized ||
-                                !QTest::qWaitForWindowExposed(help->windowHandle(), 50); }),
+  QVERIFY2(settles([&] {
+             return minimisedOnScreen(main->winId()) &&
+                    (!help->isVisible() || help->windowState() & Qt::WindowMinimized ||
+                     !QTest::qWaitForWindowExposed(help->windowHandle(), 50));
+           }),
            "the help window stays behind alone");
   run("xdotool", {"windowactivate", QString::number(main->winId())});
-  QVERIFY(settles([&] { return isTopmost(p, help); }));
+  QVERIFY(settles([&] { return !minimisedOnScreen(main->winId()) && isTopmost(p, help); }));
 }
 
 // The keys of the main window reach it however the window manager hands focus around.
@@ -471,12 +474,18 @@ void WindowManagerTest::aChildMinimisedAloneTakesTheMainWindowAlong() {
   ui::GameWindow* main = p.window(Window::Main);
   ui::GameWindow* help = p.window(Window::Help);
   run("xdotool", {"windowminimize", QString::number(help->winId())});
-  QVERIFY2(settles([&] { return main->isMinimized(); }), "the main window stays behind alone");
+  QVERIFY2(settles([&] { return main->isMinimized() && minimisedOnScreen(main->winId()); }),
+           "the main window stays behind alone");
   run("xdotool", {"windowactivate", QString::number(main->winId())});
-  QVERIFY2(settles([&] { return !main->isMinimized() && !help->isMinimized(); }),
-           qPrintable(QString("still minimised: the main window %1, help %2")
+  QVERIFY2(settles([&] {
+             return !main->isMinimized() && !help->isMinimized() &&
+                    !minimisedOnScreen(main->winId()) && !minimisedOnScreen(help->winId());
+           }),
+           qPrintable(QString("still minimised: the main window %1 (%2), help %3 (%4)")
                           .arg(main->isMinimized())
-                          .arg(help->isMinimized())));
+                          .arg(windowProperty(main->winId(), "WM_STATE").simplified())
+                          .arg(help->isMinimized())
+                          .arg(windowProperty(help->winId(), "WM_STATE").simplified())));
   QVERIFY(settles([&] { return isTopmost(p, help); }));
   QVERIFY(holdsKeyboard(help));
 }
@@ -540,7 +549,7 @@ void WindowManagerTest::theStartDialogMinimisesAlone() {
   QWidget* start = p.window(Window::Start);
   QVERIFY(QTest::qWaitForWindowExposed(start));
   run("xdotool", {"windowminimize", QString::number(start->winId())});
-  QVERIFY(settles([&] { return start->isMinimized(); }));
+  QVERIFY(settles([&] { return start->isMinimized() && minimisedOnScreen(start->winId()); }));
   QTest::qWait(300);
   QVERIFY(!p.visible(Window::Main));
   run("xdotool", {"windowactivate", QString::number(start->winId())});

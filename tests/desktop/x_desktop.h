@@ -82,6 +82,11 @@ inline QRect workArea() {
   return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
 }
 
+// Minimised, as the window manager has it: Qt counts a window minimised as soon as it asked.
+inline bool minimisedOnScreen(WId window) {
+  return windowProperty(window, "WM_STATE").contains("Iconic");
+}
+
 // Our windows as the window manager stacks them, bottom first.
 inline QList<WId> stacking() {
   QList<WId> ids;
@@ -110,7 +115,8 @@ inline bool isTopmost(const Program& p, const QWidget* window) {
 
 // The window that has the X server's keyboard: where a key typed now goes.
 inline WId keyboardOfTheXServer() {
-  return run("xdotool", {"getwindowfocus"}).trimmed().toULongLong();
+  // As the X server has it (-f): without it xdotool fails where no window has the keyboard.
+  return run("xdotool", {"getwindowfocus", "-f"}).trimmed().toULongLong();
 }
 
 // Where the keys typed now would go, as the X server and as Qt see it: for a failure's message.
@@ -137,13 +143,15 @@ inline void clickAt(QPoint global) {
 // The window manager answers in its own time: wait for what it should have done.
 inline bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 3000); }
 
-// A real key through the X server, once the X server's keyboard is where Qt has it: a window
-// manager hands the keyboard around in its own time, and Qt counts a window as holding the
-// keyboard for a moment after the X server took it away, so a key typed then would go elsewhere.
+// A real key through the X server, once the keyboard is where Qt has it, for the X server and
+// for the window manager (_NET_ACTIVE_WINDOW): a window manager hands the keyboard around in its
+// own time, and a key typed before it is done goes elsewhere (xfwm4), or is lost.
 inline void pressKey(const QString& key) {
   settles([] {
     const QWidget* active = QApplication::activeWindow();
-    return active && active->internalWinId() == keyboardOfTheXServer();
+    if (!active || active->internalWinId() != keyboardOfTheXServer()) return false;
+    const QList<qulonglong> managed = propertyNumbers(run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}));
+    return !managed.isEmpty() && managed.first() == active->internalWinId();
   });
   run("xdotool", {"key", key});
   QTest::qWait(150);
