@@ -461,9 +461,20 @@ void WindowManagerTest::childWindowsFollowTheMainWindow() {
   const QPoint mainAt = main->pos();
   run("xdotool", {"windowmove", QString::number(main->winId()), QString::number(mainAt.x() + 40),
                   QString::number(mainAt.y() + 30)});
-  QVERIFY(settles([&] { return main->pos() != mainAt; }));
+  // Moved, and where the X server has it: a window manager may move it in more than one step.
+  QVERIFY(settles([&] { return main->pos() != mainAt && framedAsOnScreen(main); }));
   const QPoint by = main->pos() - mainAt;
-  QVERIFY2(settles([&] { return help->pos() == helpAt + by; }), "the help window stayed behind");
+  QVERIFY2(settles([&] { return help->pos() == helpAt + by; }),
+           qPrintable(QString("the help window stands at %1,%2 (the X server: %3,%4), was at %5,%6; "
+                              "the main window moved by %7,%8")
+                          .arg(help->pos().x())
+                          .arg(help->pos().y())
+                          .arg(clientOnScreen(help->winId()).x())
+                          .arg(clientOnScreen(help->winId()).y())
+                          .arg(helpAt.x())
+                          .arg(helpAt.y())
+                          .arg(by.x())
+                          .arg(by.y())));
 }
 
 // A task bar that shows a child window anyway can minimise it alone: the main window goes with
