@@ -163,12 +163,6 @@ void Controller::minimiseTogether(GameWindow* window) {
     if (quitting_ || !main || !window->isVisible()) return;
     const bool minimised = state == Qt::WindowMinimized;
     if (window != main) {
-      // A child the game is bringing back may still be heard minimised, from before the window
-      // manager restored it: that is no minimising of the player's, and taking the main window
-      // along again would leave both minimised.
-      bool& restoring = restoring_[index(window->id())];
-      if (!minimised) restoring = false;
-      if (minimised && restoring) return;
       if (minimised != main->isMinimized()) minimised ? main->showMinimized() : main->showNormal();
       return;
     }
@@ -177,7 +171,6 @@ void Controller::minimiseTogether(GameWindow* window) {
       if (minimised) {
         child->showMinimized();
       } else if (child->isMinimized()) {
-        restoring_[index(child->id())] = true;
         child->showNormal();
         child->raise();
       }

@@ -93,8 +93,6 @@ class Controller {
   std::array<QPointer<QWidget>, kWindowCount + 1> openers_;
   // Whether each window's minimising is followed by the windows that go with it.
   std::array<bool, kWindowCount + 1> minimisingFollowed_{};
-  // Whether each child window is being brought back with the main window.
-  std::array<bool, kWindowCount + 1> restoring_{};
   InputGuard* inputGuard_;
   QTimer* handOverAgain_;
   QPointer<GameWindow> handOverTo_;  // the window the keyboard goes to; any usable one if none

@@ -322,6 +322,7 @@ void WindowManagerTest::theKeyboardGoesBackToTheGovernmentWindowAfterAnImproveme
 
 // A closed window gives back the memory of its drawing; opened again, it is drawn whole at once.
 void WindowManagerTest::aWindowOpenedAgainIsDrawnWhole() {
+  pointerAway();
   Program p;
   p.start();
   QVERIFY(QTest::qWaitForWindowExposed(p.window(Window::Main)));
@@ -505,6 +506,7 @@ void WindowManagerTest::aChildMinimisedAloneTakesTheMainWindowAlong() {
 // window where play put it, though the window manager frames the main window only after both are
 // shown, and the news beneath greyed as in play.
 void WindowManagerTest::aResumedChildWindowStandsWhereItStoodInPlay() {
+  pointerAway();
   const auto offset = [](Program& p) {
     return p.window(Window::BattleEstonia)->geometry().topLeft() -
            p.window(Window::Main)->geometry().topLeft();

@@ -133,6 +133,10 @@ inline QString keyboardReport() {
       .arg(xFocus, active ? active->objectName() : QString("none"));
 }
 
+// The pointer to the screen's top left corner, off our windows: resting on a control, it brings
+// up the control's tip over whatever the test would compare on the screen.
+inline void pointerAway() { run("xdotool", {"mousemove", "0", "0"}); }
+
 // A real click through the X server, at a point of the screen.
 inline void clickAt(QPoint global) {
   run("xdotool", {"mousemove", QString::number(global.x()), QString::number(global.y()), "click",
