@@ -112,8 +112,12 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 
 void GameWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (kind_ != Kind::Main || !isVisible()) return;
-  controller_.mainMoved(event->pos() - event->oldPos());
+  if (kind_ != Kind::Main) return;
+  // By its client area: the frame's position also changes when Qt learns the frame's size late
+  // (Fluxbox), with nothing moved.
+  const QPoint client = geometry().topLeft();
+  if (isVisible() && clientAt_) controller_.mainMoved(client - *clientAt_);
+  clientAt_ = client;
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include "core/game.h"
 
 namespace valdara::ui {
@@ -46,6 +48,7 @@ class GameWindow : public QMainWindow {
   Kind kind_;
   QWidget* client_;
   bool filled_ = false;  // a request to fill the screen is being undone
+  std::optional<QPoint> clientAt_;  // the main window's client area when it last moved
   bool onScreen_ = false;  // the window was seen on the screen (framed) since it was shown
 };
 

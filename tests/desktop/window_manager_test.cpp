@@ -459,12 +459,13 @@ void WindowManagerTest::childWindowsFollowTheMainWindow() {
   ui::GameWindow* main = p.window(Window::Main);
   ui::GameWindow* help = p.window(Window::Help);
   const QPoint helpAt = help->pos();
-  const QPoint mainAt = main->pos();
+  // By the client area, as the X server has it: Qt may learn the frame's size late.
+  const QPoint mainAt = main->geometry().topLeft();
   run("xdotool", {"windowmove", QString::number(main->winId()), QString::number(mainAt.x() + 40),
                   QString::number(mainAt.y() + 30)});
   // Moved, and where the X server has it: a window manager may move it in more than one step.
-  QVERIFY(settles([&] { return main->pos() != mainAt && framedAsOnScreen(main); }));
-  const QPoint by = main->pos() - mainAt;
+  QVERIFY(settles([&] { return main->geometry().topLeft() != mainAt && framedAsOnScreen(main); }));
+  const QPoint by = main->geometry().topLeft() - mainAt;
   QVERIFY2(settles([&] { return help->pos() == helpAt + by; }),
            qPrintable(QString("the help window stands at %1,%2 (the X server: %3,%4), was at %5,%6; "
                               "the main window moved by %7,%8")
