@@ -1,21 +1,31 @@
 # Sourced by scripts/test-desktop and scripts/test-window-managers.
 #
-# The window managers players use, by name, with the command that starts each one without a
-# desktop session of its own.
+# The window managers players use, one row each: its name, the command that starts it without a
+# desktop session of its own, and the cases of the window-manager test that it cannot take part
+# in, each with the reason above its row. Every other case runs under every one of them.
 window_managers=(
-  "openbox|openbox --sm-disable"
-  "xfwm4|xfwm4 --compositor=off --sm-client-disable"
-  "metacity|metacity --no-composite --sm-disable"
-  "icewm|icewm"
-  "fluxbox|fluxbox"
-  # GNOME's, as an X window manager: it wants a D-Bus session bus, not a GNOME session.
-  "mutter|dbus-run-session -- mutter --x11 --sm-disable"
+  "openbox|openbox --sm-disable|"
+  "xfwm4|xfwm4 --compositor=off --sm-client-disable|"
+  "metacity|metacity --no-composite --sm-disable|"
+  # The start dialog offers no minimise button, and IceWM does not minimise a window without one.
+  "icewm|icewm|theStartDialogMinimisesAlone"
+  "fluxbox|fluxbox|"
+  # GNOME's, as an X window manager: it wants a D-Bus session bus, not a GNOME session, and its
+  # animations off (settings of its own), so that the screen shows a window once it is mapped,
+  # not a quarter of a second later. It holds every click on a window under a child window of
+  # its own and never delivers it, so no click can bury a child; it minimises neither the start
+  # dialog (no minimise button) nor a child window alone.
+  "mutter|dbus-run-session -- bash -c 'export XDG_CONFIG_HOME=\$(mktemp -d) && \
+gsettings set org.gnome.desktop.interface enable-animations false && \
+exec mutter --x11 --sm-disable'|noClickBuriesAChildWindow \
+aChildMinimisedAloneTakesTheMainWindowAlong theStartDialogMinimisesAlone"
 )
 
-window_manager_command() {
+# A field of a window manager's row: 2 the command, 3 the cases it cannot take part in.
+window_manager_field() {
   local entry
   for entry in "${window_managers[@]}"; do
-    [ "${entry%%|*}" = "$1" ] && { echo "${entry#*|}"; return; }
+    [ "${entry%%|*}" = "$1" ] && { echo "$entry" | cut -d'|' -f"$2"; return; }
   done
   echo "no window manager called $1" >&2
   return 1
@@ -27,7 +37,7 @@ window_manager_command() {
 session() {
   local wm="$1" screen="$2" bus="$3" command=""
   shift 3
-  [ "$wm" != none ] && { command=$(window_manager_command "$wm") || return 1; }
+  [ "$wm" != none ] && { command=$(window_manager_field "$wm" 2) || return 1; }
   xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     wm=$1 bus=$2; shift 2
     up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "#"; }
@@ -35,7 +45,7 @@ session() {
       # Now and then a window manager dies at start on a busy machine: it gets three tries.
       log=$(mktemp)
       for _ in 1 2 3; do
-        setsid $wm >"$log" 2>&1 & pid=$!
+        setsid bash -c "exec $wm" >"$log" 2>&1 & pid=$!
         for _ in $(seq 100); do up && break; sleep 0.1; done
         up && break
         { kill -9 -- -$pid; wait $pid; } 2>/dev/null

@@ -20,6 +20,14 @@
 
 namespace valdara::ui {
 
+namespace {
+// The hand-over is asked again every tenth of a second for three seconds; for the first three
+// tries only of the window manager: Qt may not yet have heard that it took, and the keyboard
+// taken straight from the X server, away and back, loses the keys typed in that moment.
+constexpr int kHandOverTries = 30;
+constexpr int kAskedOnly = kHandOverTries - 3;
+}  // namespace
+
 Controller::Controller(Dice& dice, std::function<void()> quit)
     : game_(dice, *gameLanguages().find(languageCode(languageInUse()).toStdString()),
             &gameLanguages()),
@@ -34,8 +42,19 @@ Controller::Controller(Dice& dice, std::function<void()> quit)
   // The player on the keyboard alone would be stuck, so it goes on to the window that can be used,
   // once the window manager is done.
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, inputGuard_, [this](QWindow* to) {
+    // The keyboard left our windows: for another program's, which keeps it, or for none, where
+    // some window managers (Fluxbox) leave it once a dialog of Qt's own (the file dialog) has
+    // closed. Only the X server can tell which: the hand-over is retried there, and ends at once
+    // where another program has the keyboard.
+    if (!to) {
+      if (!quitting_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        handOverTo_ = nullptr;
+        keepHandingOver();
+      }
+      return;
+    }
     const auto held = std::find_if(windows_.begin(), windows_.end(), [to](const auto& window) {
-      return to && window && window->windowHandle() == to;
+      return window && window->windowHandle() == to;
     });
     if (held == windows_.end()) return;
     if (!(*held)->isEnabled())
@@ -48,15 +67,24 @@ Controller::Controller(Dice& dice, std::function<void()> quit)
       (*held)->raise();
   });
   // Some window managers refuse a hand-over now and then (xfwm4 and metacity, after a click on
-  // the greyed main window's title bar): it is asked again until it takes, for a while.
+  // the greyed main window's title bar; Fluxbox and xfwm4 a window just shown): it is asked again
+  // until it takes, for a while, unless the player has gone to another program meanwhile.
   handOverAgain_ = new QTimer(inputGuard_);
   handOverAgain_->setInterval(100);
   QObject::connect(handOverAgain_, &QTimer::timeout, inputGuard_, [this] {
-    if (quitting_ || keyboardIsWithAUsableWindow() || --handOverTries_ <= 0) {
+    GameWindow* to = handOverTo_ ? handOverTo_.data() : topWindow(true);
+    if (quitting_ || --handOverTries_ <= 0 || !to) {
       handOverAgain_->stop();
-    } else if (GameWindow* top = topWindow(true)) {
-      giveKeyboardTo(top->windowHandle());
-      top->activateWindow();
+    } else if (keyboardIsHandedOver()) {
+      // A window just shown keeps the keyboard for the while: a window manager may yet hand it
+      // to another window of the same click that it put up late (xfwm4).
+      if (!handOverTo_) handOverAgain_->stop();
+    } else if (handOverTries_ > kAskedOnly) {
+      to->activateWindow();
+    } else if (giveKeyboardTo(to->windowHandle())) {
+      to->activateWindow();
+    } else {
+      handOverAgain_->stop();
     }
   });
 }
@@ -189,6 +217,15 @@ void Controller::minimiseTogether(GameWindow* window) {
 void Controller::mainMoved(QPoint by) {
   for (auto& window : windows_)
     if (window && window->isVisible() && ownerOf(window->id())) window->move(window->pos() + by);
+  keepMainInside(false);
+}
+
+void Controller::onScreen(GameWindow* window) {
+  if (window->id() == Window::Main) keepMainInside(true);
+  // A window manager may put a window on the screen after one shown later than it, and on top
+  // (xfwm4, on a busy machine): the window shown last comes back on top.
+  GameWindow* top = topWindow(false);
+  if (top && top != window && ownerOf(top->id())) top->raise();
 }
 
 namespace {
@@ -221,7 +258,7 @@ void Controller::place(GameWindow* window) {
     // The client area, inside the window manager's frame, is placed; the frame goes around it,
     // as around the start dialog, and stays inside the screen's available area, above a panel.
     const GameWindow* framed = existing(Window::Start);
-    const QMargins frame = frameOf(framed && framed->isVisible() ? framed : window);
+    const QMargins frame = frameOf(framed ? framed : window);
     const QRect available = window->screen()->availableGeometry();
     const QRect outer =
         keptInside(QRect(QPoint(27, 41), window->size()).marginsAdded(frame), available);
@@ -244,6 +281,30 @@ void Controller::place(GameWindow* window) {
     if (frame.bottom() > available.bottom()) frame.moveBottom(up.top() - 1);
   }
   window->move(keptInside(frame, available).topLeft());
+}
+
+// The frame is known only once the window manager has framed the main window (a game resumed
+// from a file shows no start dialog to learn it from), and some window managers place a window
+// their own way: the frame is then put inside the available area as place() meant it. A frame
+// larger than the area keeps its title bar and its left edge inside the area wherever it is
+// moved: beyond the screen the player could never take hold of the title bar to move the window,
+// nor reach the menus. Window managers with no frame, and Wayland, where a program has no say in
+// where its windows stand, are left alone.
+void Controller::keepMainInside(bool placing) {
+  GameWindow* main = existing(Window::Main);
+  if (quitting_ || !main || !main->isVisible() || main->isMinimized() ||
+      QGuiApplication::platformName() != QLatin1String("xcb"))
+    return;
+  const QRect frame = main->frameGeometry();
+  if (frame == main->geometry()) return;
+  const QRect available = main->screen()->availableGeometry();
+  QPoint wanted = keptInside(frame, available).topLeft();
+  if (!placing) {
+    wanted = frame.topLeft();
+    if (frame.height() > available.height()) wanted.setY(std::max(wanted.y(), available.top()));
+    if (frame.width() > available.width()) wanted.setX(std::max(wanted.x(), available.left()));
+  }
+  if (wanted != frame.topLeft()) main->move(wanted);
 }
 
 GameWindow* Controller::synced(Window id) {
@@ -292,8 +353,11 @@ void Controller::refresh() {
   // Synced above, the main window's title is the game's; a game played back tells how far it is.
   if (GameWindow* main = existing(Window::Main); main && !status_.isEmpty())
     main->setWindowTitle(main->windowTitle() + status_);
-  // A window that just opened has asked for the keyboard already.
-  if (opening.empty()) handOverKeyboard();
+  // The window that opened last has asked for the keyboard already, but a window manager may give
+  // it to the greyed window beneath, or to another window of the same click (Fluxbox, xfwm4): no
+  // key would work, or the player would be typing into a window below. It is asked again until it
+  // takes.
+  handOverKeyboard(opening.empty() ? nullptr : opening.back());
 }
 
 void Controller::open(GameWindow* window, QWidget* opener) {
@@ -340,15 +404,22 @@ void Controller::announceAction() {
 
 // When a window closes, the window system may leave the keyboard with no window at all; the
 // player on the keyboard alone would be stuck. It goes to the window that can be used now.
-void Controller::handOverKeyboard() {
-  if (keyboardIsWithAUsableWindow()) return;
-  if (GameWindow* top = topWindow(true)) top->activateWindow();
-  handOverTries_ = 30;
+void Controller::handOverKeyboard(GameWindow* to) {
+  handOverTo_ = to;
+  if (keyboardIsHandedOver()) return;
+  if (GameWindow* target = to ? to : topWindow(true)) target->activateWindow();
+  keepHandingOver();
+}
+
+void Controller::keepHandingOver() {
+  handOverTries_ = kHandOverTries;
   handOverAgain_->start();
 }
 
-bool Controller::keyboardIsWithAUsableWindow() const {
+bool Controller::keyboardIsHandedOver() const {
   const QWidget* active = QApplication::activeWindow();
+  if (handOverTo_ && handOverTo_->isVisible() && handOverTo_->isEnabled())
+    return active == handOverTo_;
   return active && active->isVisible() && active->isEnabled();
 }
 

@@ -55,6 +55,8 @@ class Controller {
   void bringForward();
   // The main window was moved by the player or the window manager.
   void mainMoved(QPoint by);
+  // The window manager has put a window on the screen, framed and placed.
+  void onScreen(GameWindow* window);
   // Builds a window ahead of its first showing, synced from the game but not shown.
   void prepare(Window id);
   // The window if it was ever built; nullptr otherwise.
@@ -69,9 +71,13 @@ class Controller {
   // Builds the window on first use and copies the game into it.
   GameWindow* synced(Window id);
   void place(GameWindow* window);
+  void keepMainInside(bool placing);
   void minimiseTogether(GameWindow* window);
-  void handOverKeyboard();
-  bool keyboardIsWithAUsableWindow() const;
+  // To the window given, or to any window that can be used.
+  void handOverKeyboard(GameWindow* to = nullptr);
+  bool keyboardIsHandedOver() const;
+  // Asks again for a while, until the keyboard is handed over.
+  void keepHandingOver();
   GameWindow* topWindow(bool usable) const;
   // Gives the keyboard back to the control that opened a closed window, if it can still be used.
   void returnFocus(Window closed);
@@ -89,6 +95,7 @@ class Controller {
   std::array<bool, kWindowCount> minimisingFollowed_{};
   InputGuard* inputGuard_;
   QTimer* handOverAgain_;
+  QPointer<GameWindow> handOverTo_;  // the window the keyboard goes to; any usable one if none
   int handOverTries_ = 0;
   FocusRing* focusRing_;
   bool busy_ = false;

@@ -67,6 +67,19 @@ void GameWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   connect(windowHandle(), &QWindow::windowStateChanged, this, &GameWindow::undoFilling,
           Qt::UniqueConnection);
+  // The window manager frames and places the window before it is exposed.
+  windowHandle()->installEventFilter(this);
+  if (!event->spontaneous()) onScreen_ = false;
+}
+
+// Once after each showing: a window the player has since moved stays where the player put it.
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && !onScreen_ && isVisible() &&
+      (kind_ != Kind::Main || frameGeometry() != geometry())) {
+    onScreen_ = true;
+    controller_.onScreen(this);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // Qt's own title bar (on Wayland) offers maximise whatever the window allows, and a compositor or
@@ -98,7 +111,12 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 
 void GameWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (kind_ == Kind::Main && isVisible()) controller_.mainMoved(event->pos() - event->oldPos());
+  if (kind_ != Kind::Main) return;
+  // By its client area: the frame's position also changes when Qt learns the frame's size late
+  // (Fluxbox), with nothing moved.
+  const QPoint client = geometry().topLeft();
+  if (isVisible() && clientAt_) controller_.mainMoved(client - *clientAt_);
+  clientAt_ = client;
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include "core/game.h"
 
 namespace valdara::ui {
@@ -34,6 +36,8 @@ class GameWindow : public QMainWindow {
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Hears when the window manager has put the window on the screen, framed and placed.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   Controller& controller() const { return controller_; }
 
  private:
@@ -44,6 +48,8 @@ class GameWindow : public QMainWindow {
   Kind kind_;
   QWidget* client_;
   bool filled_ = false;  // a request to fill the screen is being undone
+  std::optional<QPoint> clientAt_;  // the main window's client area when it last moved
+  bool onScreen_ = false;  // the window was seen on the screen (framed) since it was shown
 };
 
 }  // namespace valdara::ui

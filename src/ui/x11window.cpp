@@ -29,6 +29,53 @@ xcb_connection_t* x11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+// The windows of every program that the window manager manages, ours among them.
+std::vector<xcb_window_t> managedWindows(xcb_connection_t* connection, xcb_window_t root) {
+  std::vector<xcb_window_t> windows;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, root, atom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW,
+                       0, 4096),
+      nullptr);
+  if (reply && reply->format == 32 && reply->type == XCB_ATOM_WINDOW) {
+    const auto* held = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    windows.assign(held, held + xcb_get_property_value_length(reply) / sizeof(xcb_window_t));
+  }
+  std::free(reply);
+  return windows;
+}
+
+// Whether the keyboard is with a window of another program: a window that the window manager
+// manages, or one inside it, and not ours. A window manager's own windows (a frame, the window
+// some keep the keyboard in when no program should have it) belong to no program.
+bool keyboardIsWithAnotherProgram(xcb_connection_t* connection, xcb_window_t focus) {
+  if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT) return false;
+  const QWindowList ours = QGuiApplication::topLevelWindows();
+  const auto isOurs = [&ours](xcb_window_t window) {
+    return std::any_of(ours.begin(), ours.end(),
+                       [window](const QWindow* w) { return w->winId() == window; });
+  };
+  xcb_window_t root = XCB_NONE;
+  std::vector<xcb_window_t> managed;
+  // Up from the window with the keyboard to the root, a few levels at most.
+  for (xcb_window_t window = focus; window != XCB_NONE && window != root;) {
+    if (isOurs(window)) return false;
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    if (!tree) return true;  // gone meanwhile: judged as another program's, to be safe
+    if (root == XCB_NONE) {
+      root = tree->root;
+      managed = managedWindows(connection, root);
+    }
+    const xcb_window_t parent = tree->parent;
+    std::free(tree);
+    if (std::find(managed.begin(), managed.end(), window) != managed.end()) return true;
+    window = parent;
+  }
+  return false;
+}
+
+
 }  // namespace
 
 void keepOutOfTaskBar(QWindow* window) {
@@ -54,23 +101,20 @@ void keepOutOfTaskBar(QWindow* window) {
   xcb_flush(connection);
 }
 
-void giveKeyboardTo(QWindow* window) {
+bool giveKeyboardTo(QWindow* window) {
   xcb_connection_t* connection = x11Connection();
-  if (!window || !connection) return;
+  if (!window || !connection) return true;
   xcb_get_input_focus_reply_t* reply =
       xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
   const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
   std::free(reply);
-  const QWindowList ours = QGuiApplication::topLevelWindows();
-  const bool free = focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
-                    std::any_of(ours.begin(), ours.end(),
-                                [focus](const QWindow* w) { return w->winId() == focus; });
-  if (!free) return;
+  if (keyboardIsWithAnotherProgram(connection, focus)) return false;
   // Away and back, so that Qt hears the keyboard arrive even where it never saw it leave.
   xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, XCB_NONE, XCB_CURRENT_TIME);
   xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()),
                       XCB_CURRENT_TIME);
   xcb_flush(connection);
+  return true;
 }
 
 }  // namespace valdara::ui

@@ -13,8 +13,8 @@ void keepOutOfTaskBar(QWindow* window);
 
 // Gives the window the keyboard straight from the X server, where a window manager refused to
 // hand it over, or handed it over without Qt hearing of it: Qt then sends keys to a window that
-// is gone. Nothing is taken from another program: only while the keyboard is with none or with
-// one of our windows.
-void giveKeyboardTo(QWindow* window);
+// is gone. Nothing is taken from another program: false, doing nothing, while the keyboard is
+// with a window of another program (the player went there). Elsewhere true, doing nothing.
+bool giveKeyboardTo(QWindow* window);
 
 }  // namespace valdara::ui

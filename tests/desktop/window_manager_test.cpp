@@ -26,6 +26,7 @@ class WindowManagerTest : public QObject {
 
  private slots:
   void initTestCase();
+  void startDialogAndMainWindowOpenWhereTheyShould_data();
   void startDialogAndMainWindowOpenWhereTheyShould();
   void aLanguageSwitchLeavesTheMainWindowWhereItWas();
   void noClickBuriesAChildWindow_data();
@@ -44,17 +45,19 @@ class WindowManagerTest : public QObject {
   void theStartDialogMinimisesAlone();
 };
 
-// The area the window manager leaves to windows, beside its panels.
-QRect workArea() {
-  const QList<qulonglong> area = propertyNumbers(run("xprop", {"-root", "_NET_WORKAREA"}));
-  if (area.size() < 4) return QGuiApplication::primaryScreen()->geometry();
-  return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+// Framed, and where the window manager has it: Qt has heard where the X server shows it. (Qt
+// itself may learn the frame's size late: the frame is the X server's.)
+bool framedAsOnScreen(const QWidget* window) {
+  return frameExtents(window->winId()).top() > 0 &&
+         window->geometry().topLeft() == clientOnScreen(window->winId()).topLeft();
 }
 
 // The game started, with the help window shown over the main window.
 bool helpIsUpOverTheMainWindow(Program& p) {
   p.start();
-  if (!QTest::qWaitForWindowExposed(p.window(Window::Main))) return false;
+  if (!QTest::qWaitForWindowExposed(p.window(Window::Main)) ||
+      !settles([&p] { return framedAsOnScreen(p.window(Window::Main)); }))
+    return false;
   openChild(p.game(), Window::Help);
   p.controller->refresh();
   return QTest::qWaitForWindowExposed(p.window(Window::Help));
@@ -68,36 +71,67 @@ void WindowManagerTest::initTestCase() {
   quietenExpectedWarnings();
 }
 
+void WindowManagerTest::startDialogAndMainWindowOpenWhereTheyShould_data() {
+  QTest::addColumn<bool>("resumed");
+  QTest::newRow("started from the start dialog") << false;
+  // No start dialog was framed before: the game does not know the frame's size in advance.
+  QTest::newRow("resumed") << true;
+}
+
+// Measured in the screen's own pixels, as the window manager has the frames: at a scale above 1
+// (QT_SCALE_FACTOR) the game's own coordinates are that many times smaller.
 void WindowManagerTest::startDialogAndMainWindowOpenWhereTheyShould() {
-  Program p;
-  QWidget* start = p.window(Window::Start);
-  QVERIFY(QTest::qWaitForWindowExposed(start));
+  QFETCH(bool, resumed);
   const QRect area = workArea();
-  QVERIFY(settles([&] { return area.contains(start->frameGeometry()); }));
-  p.start();
+  std::optional<Game> game;
+  if (resumed) {
+    Program played;
+    played.start();
+    game = played.game();
+  }
+  Program p;
+  if (resumed) {
+    p.controller->replaceGame(*game);
+  } else {
+    QWidget* start = p.window(Window::Start);
+    QVERIFY(QTest::qWaitForWindowExposed(start));
+    QVERIFY(settles([&] { return area.contains(frameOnScreen(start->winId())); }));
+    p.start();
+  }
   ui::GameWindow* main = p.window(Window::Main);
   QVERIFY(QTest::qWaitForWindowExposed(main));
-  const QRect frame = main->frameGeometry();
-  const QMargins border(main->geometry().left() - frame.left(),
-                        main->geometry().top() - frame.top(), 0, 0);
+  const qreal scale = main->devicePixelRatio();
+  const auto frame = [main] { return frameOnScreen(main->winId()); };
+  QVERIFY(settles([&] { return frameExtents(main->winId()).top() > 0; }));
+  const QMargins border = frameExtents(main->winId());
+  const int titleBar = border.top();
   // The client area inside the frame starts 405 twips from the left and 615 from the top where
   // the whole frame fits there; elsewhere the frame is moved up or left, into the area. A frame
-  // taller than the area spans it, which edge of it the window manager favours.
-  QRect expected(QPoint(27, 41) - QPoint(border.left(), border.top()), frame.size());
+  // larger than the area keeps its title bar at the top of the area and loses its bottom (its
+  // left edge in the area, it loses its right): with the title bar off the screen the player
+  // could not move the window.
+  const QPoint client = QPoint(27, 41) * scale;
+  QRect expected(client - QPoint(border.left(), border.top()), frame().size());
   if (expected.bottom() > area.bottom()) expected.moveBottom(area.bottom());
   if (expected.right() > area.right()) expected.moveRight(area.right());
   expected.moveTop(std::max(expected.top(), area.top()));
   expected.moveLeft(std::max(expected.left(), area.left()));
+  // A window manager may take the border off a window larger than the screen: its top-left then
+  // lies within the width of the border it had.
+  const auto near = [&](int at, int wanted) { return at >= wanted && at <= wanted + titleBar; };
   const auto placed = [&] {
-    const QRect now = main->frameGeometry();
-    if (frame.height() <= area.height()) return now.topLeft() == expected.topLeft();
-    return now.left() == expected.left() && now.top() <= area.top() &&
-           now.bottom() >= area.bottom();
+    const QRect now = frame();
+    return (now.height() > area.height() ? near(now.top(), area.top())
+                                         : now.top() == expected.top()) &&
+           (now.width() > area.width() ? near(now.left(), area.left())
+                                       : now.left() == expected.left());
   };
-  QVERIFY2(settles(placed), qPrintable(QString("the frame stands at %1,%2 in a work area of "
-                                               "%3x%4+%5+%6")
-                                           .arg(main->frameGeometry().x())
-                                           .arg(main->frameGeometry().y())
+  QVERIFY2(settles(placed), qPrintable(QString("the frame %1x%2+%3+%4 in a work area of "
+                                               "%5x%6+%7+%8")
+                                           .arg(frame().width())
+                                           .arg(frame().height())
+                                           .arg(frame().x())
+                                           .arg(frame().y())
                                            .arg(area.width())
                                            .arg(area.height())
                                            .arg(area.x())
@@ -110,17 +144,24 @@ void WindowManagerTest::aLanguageSwitchLeavesTheMainWindowWhereItWas() {
   Program p;
   p.start();
   QVERIFY(QTest::qWaitForWindowExposed(p.window(Window::Main)));
-  QVERIFY(settles([&] { return p.window(Window::Main)->mapToGlobal(QPoint(0, 0)) == QPoint(27, 41); }));
-  const QRect frame = p.window(Window::Main)->frameGeometry();
-  QVERIFY2(frame.top() < 41 && frame.top() >= 0, "the window manager framed the window");
+  // Under a title bar taller than 41 pixels the client area stands lower than (27, 41).
+  const auto framed = [&p] { return framedAsOnScreen(p.window(Window::Main)); };
+  QVERIFY2(settles(framed), qPrintable(QString("Qt has the client area at %1,%2, the X server at %3,%4")
+                                           .arg(p.window(Window::Main)->geometry().x())
+                                           .arg(p.window(Window::Main)->geometry().y())
+                                           .arg(clientOnScreen(p.window(Window::Main)->winId()).x())
+                                           .arg(clientOnScreen(p.window(Window::Main)->winId()).y())));
+  const QRect frame = frameOnScreen(p.window(Window::Main)->winId());
+  const QPoint client = p.window(Window::Main)->mapToGlobal(QPoint(0, 0));
+  QVERIFY2(frame.top() >= 0, "the title bar is on the screen");
   for (const char* code : {"en", "ru"}) {
     const QWidget* before = p.window(Window::Main);
     before->findChild<QAction*>(QStringLiteral("language_") + code)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::GameWindow* main = p.window(Window::Main);
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    QVERIFY2(settles([&] { return main->frameGeometry() == frame; }), code);
-    QCOMPARE(main->mapToGlobal(QPoint(0, 0)), QPoint(27, 41));
+    QVERIFY2(settles([&] { return framed() && frameOnScreen(main->winId()) == frame; }), code);
+    QCOMPARE(main->mapToGlobal(QPoint(0, 0)), client);
   }
   // The choice went to Qt's folder for tests; the next test starts with none.
   QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -180,11 +221,14 @@ void WindowManagerTest::minimisingTheMainWindowTakesItsChildAlong() {
   ui::GameWindow* main = p.window(Window::Main);
   ui::GameWindow* help = p.window(Window::Help);
   run("xdotool", {"windowminimize", QString::number(main->winId())});
-  QVERIFY2(settles([&] { return !help->isVisible() || help->windowState() & Qt::WindowMinimized ||
-                                !QTest::qWaitForWindowExposed(help->windowHandle(), 50); }),
+  QVERIFY2(settles([&] {
+             return minimisedOnScreen(main->winId()) &&
+                    (!help->isVisible() || help->windowState() & Qt::WindowMinimized ||
+                     !QTest::qWaitForWindowExposed(help->windowHandle(), 50));
+           }),
            "the help window stays behind alone");
   run("xdotool", {"windowactivate", QString::number(main->winId())});
-  QVERIFY(settles([&] { return isTopmost(p, help); }));
+  QVERIFY(settles([&] { return !minimisedOnScreen(main->winId()) && isTopmost(p, help); }));
 }
 
 // The keys of the main window reach it however the window manager hands focus around.
@@ -211,14 +255,15 @@ void WindowManagerTest::shortcutsWorkUnderTheWindowManager() {
               {"F8", Window::History, "Command1"}};
   for (const auto& k : keys) {
     pressKey(k.key);
-    QVERIFY2(settles([&] { return p.visible(k.opens); }), k.key);
+    QVERIFY2(settles([&] { return p.visible(k.opens); }), qPrintable(k.key + (": " + keyboardReport())));
     QVERIFY(settles([&] { return QApplication::activeWindow() == p.window(k.opens); }));
     if (k.closer[0] == 'F')
       pressKey(k.closer);
     else
       p.click(k.opens, k.closer);
     QVERIFY2(settles([&] { return !p.visible(k.opens); }), k.closer);
-    QVERIFY(settles([&] { return QApplication::activeWindow() == main; }));
+    QVERIFY2(settles([&] { return QApplication::activeWindow() == main; }),
+             qPrintable(keyboardReport()));
   }
   // Ctrl+S and Ctrl+O bring up Qt's own file dialog over the main window; Escape closes it. The
   // dialog's own event loop runs until then, so the answer is given from inside it.
@@ -260,7 +305,8 @@ void WindowManagerTest::theKeyboardGoesBackToTheGovernmentWindowAfterAnImproveme
     QVERIFY(settles([&] { return QApplication::activeWindow() == main; }));
     pressKey("F7");
     ui::GameWindow* government = p.window(Window::Government);
-    QVERIFY(settles([&] { return QApplication::activeWindow() == government; }));
+    QVERIFY2(settles([&] { return QApplication::activeWindow() == government; }),
+             qPrintable(keyboardReport()));
     p.click(Window::Government, "Command6");
     QVERIFY(settles([&] { return QApplication::activeWindow() == p.window(Window::Improvement); }));
     p.click(Window::Improvement, "Option2");
@@ -277,6 +323,7 @@ void WindowManagerTest::theKeyboardGoesBackToTheGovernmentWindowAfterAnImproveme
 
 // A closed window gives back the memory of its drawing; opened again, it is drawn whole at once.
 void WindowManagerTest::aWindowOpenedAgainIsDrawnWhole() {
+  pointerAway();
   Program p;
   p.start();
   QVERIFY(QTest::qWaitForWindowExposed(p.window(Window::Main)));
@@ -285,7 +332,7 @@ void WindowManagerTest::aWindowOpenedAgainIsDrawnWhole() {
     p.controller->refresh();
     ui::GameWindow* help = p.window(Window::Help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
-    const QImage drawn = help->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // As it draws itself now: its focus ring comes with the keyboard, a moment later.
     const QPoint at = help->mapToGlobal(QPoint(0, 0));
     QVERIFY2(settles([&] {
                const QImage onScreen =
@@ -293,7 +340,7 @@ void WindowManagerTest::aWindowOpenedAgainIsDrawnWhole() {
                        ->grabWindow(0, at.x(), at.y(), help->width(), help->height())
                        .toImage()
                        .convertToFormat(QImage::Format_RGB32);
-               return onScreen == drawn;
+               return onScreen == help->grab().toImage().convertToFormat(QImage::Format_RGB32);
              }),
              time == 0 ? "first opening" : "opened again");
     closeChild(p.game(), Window::Help);
@@ -313,8 +360,10 @@ void WindowManagerTest::windowsOfOneClickStackInTheOrderTheyWereShown() {
   clickAt(endTurn->mapToGlobal(endTurn->rect().center()));
   QVERIFY(settles([&] { return p.visible(Window::Un) && p.visible(Window::Resignation); }));
   ui::GameWindow* resignation = p.window(Window::Resignation);
-  QVERIFY(settles([&] { return isTopmost(p, resignation); }));
-  QVERIFY(isAbove(resignation, p.window(Window::Un)));
+  // Both managed by the window manager (in its stacking), the resignation on top.
+  QVERIFY(settles([&] {
+    return isTopmost(p, resignation) && isAbove(resignation, p.window(Window::Un));
+  }));
   QVERIFY(holdsKeyboard(resignation));
   QVERIFY(p.diceSpent());
 }
@@ -343,10 +392,11 @@ void WindowManagerTest::theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar() 
   QVERIFY(holdsKeyboard(main));
   pressKey(opener);
   ui::GameWindow* up = p.window(child);
-  QVERIFY(settles([&] { return up && up->isVisible(); }));
+  QVERIFY2(settles([&] { return up && up->isVisible(); }), qPrintable(keyboardReport()));
   QVERIFY(holdsKeyboard(up));
-  const QRect frame = main->frameGeometry();
-  const int titleHeight = main->geometry().top() - frame.top();
+  QVERIFY(settles([&] { return framedAsOnScreen(main); }));
+  const QRect frame = frameOnScreen(main->winId());
+  const int titleHeight = frameExtents(main->winId()).top();
   QVERIFY2(titleHeight > 4, "the window manager gives the main window a title bar");
   // Left of the middle of the title, away from the buttons at either end.
   const QPoint title(frame.left() + frame.width() / 3, frame.top() + titleHeight / 2);
@@ -359,11 +409,11 @@ void WindowManagerTest::theKeyboardFollowsAfterClicksOnTheMainWindowsTitleBar() 
   QVERIFY2(settles([&] { return !up->isVisible(); }), qPrintable(closer));
   QVERIFY2(holdsKeyboard(main), "the keyboard is left with no window");
   pressKey("F1");
-  QVERIFY2(settles([&] { return p.visible(Window::Help); }), "F1");
+  QVERIFY2(settles([&] { return p.visible(Window::Help); }), qPrintable(keyboardReport()));
   p.click(Window::Help, "Command1");
   QVERIFY(holdsKeyboard(main));
   pressKey("F5");
-  QVERIFY2(settles([&] { return p.game().state.month == 2; }), "F5");
+  QVERIFY2(settles([&] { return p.game().state.month == 2; }), qPrintable(keyboardReport()));
   QVERIFY(p.diceSpent());
 }
 
@@ -410,12 +460,24 @@ void WindowManagerTest::childWindowsFollowTheMainWindow() {
   ui::GameWindow* main = p.window(Window::Main);
   ui::GameWindow* help = p.window(Window::Help);
   const QPoint helpAt = help->pos();
-  const QPoint mainAt = main->frameGeometry().topLeft();
+  // By the client area, as the X server has it: Qt may learn the frame's size late.
+  const QPoint mainAt = main->geometry().topLeft();
   run("xdotool", {"windowmove", QString::number(main->winId()), QString::number(mainAt.x() + 40),
                   QString::number(mainAt.y() + 30)});
-  QVERIFY(settles([&] { return main->frameGeometry().topLeft() != mainAt; }));
-  const QPoint by = main->frameGeometry().topLeft() - mainAt;
-  QVERIFY2(settles([&] { return help->pos() == helpAt + by; }), "the help window stayed behind");
+  // Moved, and where the X server has it: a window manager may move it in more than one step.
+  QVERIFY(settles([&] { return main->geometry().topLeft() != mainAt && framedAsOnScreen(main); }));
+  const QPoint by = main->geometry().topLeft() - mainAt;
+  QVERIFY2(settles([&] { return help->pos() == helpAt + by; }),
+           qPrintable(QString("the help window stands at %1,%2 (the X server: %3,%4), was at %5,%6; "
+                              "the main window moved by %7,%8")
+                          .arg(help->pos().x())
+                          .arg(help->pos().y())
+                          .arg(clientOnScreen(help->winId()).x())
+                          .arg(clientOnScreen(help->winId()).y())
+                          .arg(helpAt.x())
+                          .arg(helpAt.y())
+                          .arg(by.x())
+                          .arg(by.y())));
 }
 
 // A task bar that shows a child window anyway can minimise it alone: the main window goes with
@@ -426,9 +488,18 @@ void WindowManagerTest::aChildMinimisedAloneTakesTheMainWindowAlong() {
   ui::GameWindow* main = p.window(Window::Main);
   ui::GameWindow* help = p.window(Window::Help);
   run("xdotool", {"windowminimize", QString::number(help->winId())});
-  QVERIFY2(settles([&] { return main->isMinimized(); }), "the main window stays behind alone");
+  QVERIFY2(settles([&] { return main->isMinimized() && minimisedOnScreen(main->winId()); }),
+           "the main window stays behind alone");
   run("xdotool", {"windowactivate", QString::number(main->winId())});
-  QVERIFY(settles([&] { return !main->isMinimized() && !help->isMinimized(); }));
+  QVERIFY2(settles([&] {
+             return !main->isMinimized() && !help->isMinimized() &&
+                    !minimisedOnScreen(main->winId()) && !minimisedOnScreen(help->winId());
+           }),
+           qPrintable(QString("still minimised: the main window %1 (%2), help %3 (%4)")
+                          .arg(main->isMinimized())
+                          .arg(windowProperty(main->winId(), "WM_STATE").simplified())
+                          .arg(help->isMinimized())
+                          .arg(windowProperty(help->winId(), "WM_STATE").simplified())));
   QVERIFY(settles([&] { return isTopmost(p, help); }));
   QVERIFY(holdsKeyboard(help));
 }
@@ -437,6 +508,7 @@ void WindowManagerTest::aChildMinimisedAloneTakesTheMainWindowAlong() {
 // window where play put it, though the window manager frames the main window only after both are
 // shown, and the news beneath greyed as in play.
 void WindowManagerTest::aResumedChildWindowStandsWhereItStoodInPlay() {
+  pointerAway();
   const auto offset = [](Program& p) {
     return p.window(Window::BattleEstonia)->geometry().topLeft() -
            p.window(Window::Main)->geometry().topLeft();
@@ -446,11 +518,11 @@ void WindowManagerTest::aResumedChildWindowStandsWhereItStoodInPlay() {
     const QPoint at = box->mapToGlobal(QPoint(0, 0));
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, at.x(), at.y(), box->width(), box->height())
-        .toImage();
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
   };
   const auto framed = [](Program& p) {
-    const QWidget* main = p.window(Window::Main);
-    return settles([main] { return main->frameGeometry() != main->geometry(); });
+    return settles([&p] { return framedAsOnScreen(p.window(Window::Main)); });
   };
   std::optional<Game> game;
   QPoint inPlay;
@@ -462,18 +534,27 @@ void WindowManagerTest::aResumedChildWindowStandsWhereItStoodInPlay() {
     played.controller->play({Command::OpenBattle, index(Front::Estonia)});
     QVERIFY(QTest::qWaitForWindowExposed(played.window(Window::BattleEstonia)));
     QVERIFY(framed(played));
-    QTest::qWait(200);
     inPlay = offset(played);
-    newsInPlay = news(played);
+    // A compositing window manager (mutter) shows a window some frames after it was mapped and
+    // drawn: the news box is taken once the screen shows its white below the last line.
+    QVERIFY(settles([&] {
+      newsInPlay = news(played);
+      return newsInPlay.pixelColor(newsInPlay.width() - 10, newsInPlay.height() - 10) ==
+             QColor(Qt::white);
+    }));
     game = played.game();
   }
   Program resumed;
   resumed.controller->replaceGame(*game);
   QVERIFY(QTest::qWaitForWindowExposed(resumed.window(Window::BattleEstonia)));
   QVERIFY(framed(resumed));
-  QTest::qWait(200);
-  QCOMPARE(offset(resumed), inPlay);
-  QVERIFY(news(resumed) == newsInPlay);
+  QVERIFY2(settles([&] { return offset(resumed) == inPlay; }),
+           qPrintable(QString("the battle window stands %1,%2 from the main window, in play %3,%4")
+                          .arg(offset(resumed).x())
+                          .arg(offset(resumed).y())
+                          .arg(inPlay.x())
+                          .arg(inPlay.y())));
+  QVERIFY(settles([&] { return news(resumed) == newsInPlay; }));
 }
 
 // Minimised and brought back, the start dialog comes alone: the main window stays hidden until
@@ -483,7 +564,7 @@ void WindowManagerTest::theStartDialogMinimisesAlone() {
   QWidget* start = p.window(Window::Start);
   QVERIFY(QTest::qWaitForWindowExposed(start));
   run("xdotool", {"windowminimize", QString::number(start->winId())});
-  QVERIFY(settles([&] { return start->isMinimized(); }));
+  QVERIFY(settles([&] { return start->isMinimized() && minimisedOnScreen(start->winId()); }));
   QTest::qWait(300);
   QVERIFY(!p.visible(Window::Main));
   run("xdotool", {"windowactivate", QString::number(start->winId())});
