@@ -14,11 +14,14 @@ window_managers=(
   # animations off (settings of its own), so that the screen shows a window once it is mapped,
   # not a quarter of a second later. It holds every click on a window under a child window of
   # its own and never delivers it, so no click can bury a child; it minimises neither the start
-  # dialog (no minimise button) nor a child window alone.
+  # dialog (no minimise button) nor a child window alone. Its screen is composited: what the X
+  # server gives of a window's pixels lagged mutter's picture in the whole script's runs (2 of 2,
+  # yet 3 of 3 alone), so the drawn-whole comparison is left to the other window managers.
   "mutter|dbus-run-session -- bash -c 'export XDG_CONFIG_HOME=\$(mktemp -d) && \
 gsettings set org.gnome.desktop.interface enable-animations false && \
 exec mutter --x11 --sm-disable'|noClickBuriesAChildWindow \
-aChildMinimisedAloneTakesTheMainWindowAlong theStartDialogMinimisesAlone"
+aChildMinimisedAloneTakesTheMainWindowAlong theStartDialogMinimisesAlone \
+aWindowOpenedAgainIsDrawnWhole"
 )
 
 # A field of a window manager's row: 2 the command, 3 the cases it cannot take part in.
