@@ -219,17 +219,19 @@ bool apply(Session& game, const Move& move) {
   if (static_cast<int>(move.command) >= kCommandCount) return false;
   const CommandInfo& c = commandInfo(move.command);
   if (!fits(c.argument, move)) return false;
+  // The rule plays the move as the journal keeps it, so what is written is what was played.
+  const Move kept = trimmed(move);
   Journal& journal = game.journal;
   const std::size_t rollsBefore = journal.rolls.size();
   RecordingDice recording(*game.dice, journal.rolls);
   Dice* own = std::exchange(game.dice, &recording);
-  const bool took = c.rule(game, move);
+  const bool took = c.rule(game, kept);
   game.dice = own;
   if (!took) {
     journal.rolls.resize(rollsBefore);
     return false;
   }
-  record(journal, trimmed(move));
+  record(journal, kept);
   return true;
 }
 

@@ -29,6 +29,8 @@ class Replay {
   // journal is not this game's.
   bool step();
   bool failed() const { return failed_; }
+  // Whether the game played back so far is the game the journal was written with.
+  bool cameToTheRecord() const { return static_cast<const Game&>(*session_) == record_; }
 
   const Session& game() const { return *session_; }
   Session& game() { return *session_; }

@@ -677,6 +677,11 @@ std::string firstDifference(const Json& a, const Json& b, const std::string& pat
   return a == b ? std::string() : path;
 }
 
+void requireLanguage(const Languages& languages, const std::string& language) {
+  if (!languages.find(language))
+    refuse("игра в файле ведётся на языке «%1», которого в этой игре нет", {language});
+}
+
 // The game a journal starts from is held to every rule a loaded game is: its moves are played on
 // it.
 void checkStart(const Game& start, const Languages& languages) {
@@ -684,8 +689,7 @@ void checkStart(const Game& start, const Languages& languages) {
     refuse("начало журнала — не игра: %1", {*flaw});
   if (std::optional<std::string> flaw = roomToPlay(start))
     refuse("начало журнала — не игра: %1", {*flaw});
-  if (!languages.find(start.language))
-    refuse("игра в файле ведётся на языке «%1», которого в этой игре нет", {start.language});
+  requireLanguage(languages, start.language);
 }
 
 // A game is what its journal makes: its start, every move played with the dice it threw. A file
@@ -716,7 +720,7 @@ void checkAgainstJournal(const Game& game, const Languages& languages) {
     if (!same)
       refuse("игра расходится со своим журналом на ходе %1: в истории ходов", {named(n, move)});
   }
-  if (static_cast<const Game&>(replay.game()) == game) return;
+  if (replay.cameToTheRecord()) return;
   const std::string field = firstDifference(record(replay.game()), record(game), "");
   if (replay.moves() == 0)
     refuse("игра расходится со своим журналом до первого хода: поле «%1»", {field});
@@ -941,8 +945,7 @@ Loaded readGame(std::string_view text, const Translator& wording, const Language
   Game game;
   try {
     game = readFields(file);
-    if (!languages.find(game.language))
-      refuse("игра в файле ведётся на языке «%1», которого в этой игре нет", {game.language});
+    requireLanguage(languages, game.language);
   } catch (const Refusal& r) {
     return refused(r);
   }

@@ -19,7 +19,7 @@ constexpr int kMoveEvery = 1000;  // ms
 }  // namespace
 
 Replayer::Replayer(Controller& controller, const Game& record)
-    : controller_(controller), record_(record), replay_(record, gameLanguages()),
+    : controller_(controller), replay_(record, gameLanguages()),
       shown_(replay_.game()) {
   controller_.watch();
   timer_.setInterval(kMoveEvery);
@@ -53,7 +53,7 @@ void Replayer::show() {
   if (replay_.failed())
     status = translated(" — повтор остановлен: ход %1 журнала в этой игре не сделать")
                  .arg(played + 1);
-  else if (replay_.done() && !(static_cast<const Game&>(replay_.game()) == record_))
+  else if (replay_.done() && !replay_.cameToTheRecord())
     status = translated(" — повтор окончен (ход %1 из %2), но в файле игра пришла к другому")
                  .arg(played)
                  .arg(moves);

@@ -34,8 +34,6 @@ class Replayer final : public QObject {
   void show();
 
   Controller& controller_;
-  // The game the file ends in: a replay that comes elsewhere says so.
-  Game record_;
   Replay replay_;
   QTimer timer_;
   // The game on screen: a move that ends the program is played, but the windows stay.

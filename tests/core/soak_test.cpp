@@ -311,14 +311,15 @@ std::string keptForReplay(const Game& game, std::uint64_t seed) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("valdara-soak-seed-" + std::to_string(seed) +
                                                 kSaveExtension);
-  std::ofstream(file) << writeGame(game);
-  const Loaded journal = readJournalOf(writeGame(game));
+  const std::string text = writeGame(game);
+  std::ofstream(file) << text;
+  const Loaded journal = readJournalOf(text);
   if (!journal.game) return "the failing game was written to " + file.string() +
                             ", but its journal cannot be played back: " + journal.refusal;
   Replay replay(*journal.game, sourceLanguageOnly());
   while (replay.step()) {
   }
-  const bool same = static_cast<const Game&>(replay.game()) == game;
+  const bool same = replay.cameToTheRecord();
   return "the failing game is in " + file.string() + "; watch it with: valdara --replay " +
          file.string() + (same ? " (its journal, played back, comes to the very game that failed)"
                                : " (its journal, played back, comes to another game)");
