@@ -38,6 +38,7 @@ class Controller {
   // From now on the windows show a game played back: the player's moves change nothing, but
   // leaving ends the program as always. `status` is told in the main window's title.
   void watch();
+  bool watching() const { return watching_; }
   // Shows the game, as played back so far.
   void show(const Game& game, const QString& status);
 

@@ -129,6 +129,9 @@ void GameWindow::closeEvent(QCloseEvent* event) {
       if (mayLeave(this)) controller_.play({Command::CloseMainWindow});
       break;
     case Kind::Child:
+      // A game played back asks nothing of its windows: closing any of them leaves, so a player
+      // on the keyboard alone is never held by a child window whose controls do nothing.
+      if (controller_.watching()) controller_.play({Command::CloseMainWindow});
       break;
   }
 }

@@ -125,6 +125,10 @@ class ReplayTest : public QObject {
     while (!replayer.finished()) replayer.step();
     QVERIFY(watching.visible(Window::Government));
     QVERIFY(watching.game() == played.game());
+    // Its own controls do nothing while watching, so closing the child window leaves.
+    QVERIFY(!watching.ended);
+    watching.window(Window::Government)->close();
+    QVERIFY(watching.ended);
   }
 
   // A file that broke a rule still plays back to its last move, for the fault to be seen; one
